@@ -1,0 +1,4 @@
+#pragma once
+
+// The framework's millisecond clock (the platform's; it may wrap).
+int GetTimer();
