@@ -1,0 +1,648 @@
+#!/usr/bin/python3
+"""Runs Windows programs under Wine on a private Xvfb display and looks at what they show.
+
+End-to-end tests import this module (Python 3 standard library only):
+
+    with harness.Session(work_dir, prefix_dir, timeout=120) as s:
+        proc = s.run(exe, args)
+        window = s.wait_window("Title")
+        x, y, w, h = s.geometry(window)
+        s.click(x + 10, y + 10)
+        shot = s.screenshot("after-click")       # work_dir/after-click.png
+        s.check(shot.pixel(x, y) == (0, 0, 0), "top-left is black")
+        code = proc.wait(10)
+
+Every exit path of a Session (normal end, failed check, exception, timeout, SIGTERM, SIGINT,
+SIGHUP) stops the Wine processes of the prefix (`wineserver -k`) and the Xvfb server, by its
+process id. A detached watchdog does the same if the test process itself is killed outright.
+
+A failed check raises CheckFailed; the Session then prints what it did (its action log) and the
+program's output before it shuts down. As a command, this file also creates the prefix or runs
+one program: see README.md.
+"""
+
+import argparse
+import fcntl
+import os
+import select
+import shlex
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+
+class HarnessError(Exception):
+    """Something the harness could not do (start Xvfb, find a window, ...)."""
+
+
+class CheckFailed(HarnessError):
+    """A test's expectation did not hold."""
+
+
+class SessionTimeout(HarnessError):
+    """The session ran out of its time budget."""
+
+
+# ---------------------------------------------------------------------------------------------
+# Images
+# ---------------------------------------------------------------------------------------------
+
+
+class Image:
+    """An 8-bit RGB image, rows top first: what a screenshot holds."""
+
+    def __init__(self, width, height, rgb):
+        if len(rgb) != width * height * 3:
+            raise HarnessError("image data does not match its size")
+        self.width = width
+        self.height = height
+        self.rgb = bytes(rgb)
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise HarnessError("pixel (%d, %d) is outside the %dx%d image" %
+                               (x, y, self.width, self.height))
+        o = (y * self.width + x) * 3
+        return tuple(self.rgb[o:o + 3])
+
+    def crop(self, x, y, width, height):
+        """The part (x, y, width, height); it must lie inside the image."""
+        if x < 0 or y < 0 or width < 0 or height < 0 or \
+                x + width > self.width or y + height > self.height:
+            raise HarnessError("region (%d, %d, %d x %d) is outside the %dx%d image" %
+                               (x, y, width, height, self.width, self.height))
+        rows = []
+        for row in range(y, y + height):
+            o = (row * self.width + x) * 3
+            rows.append(self.rgb[o:o + width * 3])
+        return Image(width, height, b"".join(rows))
+
+    def save_png(self, path):
+        write_png(path, self.width, self.height, self.rgb)
+
+
+def read_ppm(path):
+    """Reads a binary PPM (P6) with a maximum value of 255, as `import -depth 8` writes it."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while pos < len(data) and data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            while pos < len(data) and data[pos:pos + 1] != b"\n":
+                pos += 1
+            continue
+        start = pos
+        while pos < len(data) and not data[pos:pos + 1].isspace():
+            pos += 1
+        if start == pos:
+            raise HarnessError("%s: truncated PPM header" % path)
+        fields.append(data[start:pos])
+    pos += 1  # the single whitespace byte after the maximum value
+    if fields[0] != b"P6":
+        raise HarnessError("%s: not a binary PPM file" % path)
+    width, height, maxval = (int(v) for v in fields[1:])
+    if maxval != 255:
+        raise HarnessError("%s: PPM maximum value %d, expected 255" % (path, maxval))
+    rgb = data[pos:pos + width * height * 3]
+    if len(rgb) != width * height * 3:
+        raise HarnessError("%s: PPM pixel data is truncated" % path)
+    return Image(width, height, rgb)
+
+
+def write_png(path, width, height, rgb):
+    """Writes 8-bit RGB rows as a PNG file, so screenshots can be looked at."""
+    def chunk(kind, payload):
+        crc = zlib.crc32(kind + payload) & 0xFFFFFFFF
+        return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", crc)
+
+    stride = width * 3
+    raw = b"".join(b"\x00" + rgb[row * stride:(row + 1) * stride] for row in range(height))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+        f.write(chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------------------------------------
+# Wine prefix
+# ---------------------------------------------------------------------------------------------
+
+# Without these overrides the first start asks to install Mono and Gecko.
+WINE_DLL_OVERRIDES = "mscoree,mshtml="
+_READY_MARK = ".harness-ready"
+
+
+def wine_env(prefix, display=None):
+    env = dict(os.environ)
+    env["WINEPREFIX"] = os.path.abspath(prefix)
+    env["WINEDEBUG"] = "-all"
+    env["WINEDLLOVERRIDES"] = WINE_DLL_OVERRIDES
+    if display is not None:
+        env["DISPLAY"] = display
+    else:
+        env.pop("DISPLAY", None)
+    return env
+
+
+class PrefixLock:
+    """An exclusive lock on a prefix: one Wine server and one desktop per prefix at a time."""
+
+    def __init__(self, prefix):
+        self.path = os.path.abspath(prefix) + ".lock"
+        self.fd = None
+
+    def acquire(self, timeout):
+        os.makedirs(os.path.dirname(self.path), exist_ok=True)
+        self.fd = os.open(self.path, os.O_RDWR | os.O_CREAT, 0o644)
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                fcntl.flock(self.fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    os.close(self.fd)
+                    self.fd = None
+                    raise HarnessError("prefix %s stayed locked for %d s" % (self.path, timeout))
+                time.sleep(0.2)
+
+    def release(self):
+        if self.fd is not None:
+            os.close(self.fd)
+            self.fd = None
+
+
+def ensure_prefix(prefix, log=lambda message: None, timeout=120):
+    """Creates the 32-bit prefix once; later calls find it ready and return at once.
+
+    The caller holds the prefix's lock."""
+    prefix = os.path.abspath(prefix)
+    if os.path.exists(os.path.join(prefix, _READY_MARK)):
+        return
+    log("creating Wine prefix %s" % prefix)
+    os.makedirs(os.path.dirname(prefix), exist_ok=True)
+    env = wine_env(prefix)
+    _run_quietly(["wineboot", "-i"], env, timeout, "wineboot -i")
+    # The registry reaches the disk only when the server ends.
+    _run_quietly(["wineserver", "-w"], env, timeout, "wineserver -w")
+    with open(os.path.join(prefix, _READY_MARK), "w") as f:
+        f.write("created by harness.py\n")
+
+
+def _run_quietly(argv, env, timeout, what):
+    try:
+        done = subprocess.run(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+        raise HarnessError("%s did not finish within %d s" % (what, timeout))
+    if done.returncode != 0:
+        raise HarnessError("%s failed (%d): %s" %
+                           (what, done.returncode, done.stdout.decode(errors="replace")))
+
+
+def kill_wine(prefix):
+    """Ends every Wine process of the prefix; harmless when none runs."""
+    try:
+        subprocess.run(["wineserver", "-k"], env=wine_env(prefix), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=30)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def windows_path(path):
+    """The Wine drive-Z name of a Linux path."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+# ---------------------------------------------------------------------------------------------
+# Xvfb
+# ---------------------------------------------------------------------------------------------
+
+
+class Xvfb:
+    """A private X server; it picks a free display number itself (-displayfd)."""
+
+    def __init__(self, size="1920x1080x24"):
+        self.size = size
+        self.process = None
+        self.display = None
+
+    def start(self, timeout=20):
+        read_end, write_end = os.pipe()
+        try:
+            # -br: a black root window, so a window's pixels can be read off the screen.
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-br",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            text = b""
+            deadline = time.monotonic() + timeout
+            while not text.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    raise HarnessError("Xvfb did not start")
+                ready, _, _ = select.select([read_end], [], [], left)
+                if ready:
+                    part = os.read(read_end, 64)
+                    if not part:
+                        raise HarnessError("Xvfb exited before it reported its display")
+                    text += part
+            self.display = ":" + text.decode().strip()
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            if write_end is not None:
+                os.close(write_end)
+            os.close(read_end)
+
+    def stop(self):
+        if self.process is None:
+            return
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+
+# ---------------------------------------------------------------------------------------------
+# Watchdog: cleans up when the test process dies without running its own cleanup (SIGKILL).
+# ---------------------------------------------------------------------------------------------
+
+
+def _start_watchdog(xvfb_pid, prefix):
+    """A detached process that waits for its stdin to close. "done" before the close means the
+    session cleaned up itself; a bare close means it died."""
+    r, w = os.pipe()
+    # The intermediate shell exits at once, so the watchdog is not a child of the test process
+    # and survives whoever kills the test's process tree.
+    command = "%s %s watchdog --xvfb-pid %d --prefix %s <&%d >/dev/null 2>&1 &" % (
+        shlex.quote(sys.executable), shlex.quote(os.path.abspath(__file__)), xvfb_pid,
+        shlex.quote(os.path.abspath(prefix)), r)
+    subprocess.run(["sh", "-c", command], pass_fds=(r,), start_new_session=True,
+                   stdin=subprocess.DEVNULL, check=True)
+    os.close(r)
+    return w
+
+
+def _watchdog_main(xvfb_pid, prefix):
+    data = b""
+    while True:
+        part = os.read(0, 64)
+        if not part:
+            break
+        data += part
+    if b"done" in data:
+        return 0
+    try:
+        with open("/proc/%d/cmdline" % xvfb_pid, "rb") as f:
+            is_ours = f.read().startswith(b"Xvfb")
+    except OSError:
+        is_ours = False
+    if is_ours:
+        os.kill(xvfb_pid, signal.SIGTERM)
+    kill_wine(prefix)
+    return 0
+
+
+# ---------------------------------------------------------------------------------------------
+# Programs under Wine
+# ---------------------------------------------------------------------------------------------
+
+
+class WineProcess:
+    """One Windows program started by a Session; its output goes to files in the work dir."""
+
+    def __init__(self, session, exe, args, cwd, name):
+        self.session = session
+        self.exe = exe
+        self.stdout_path = os.path.join(session.work_dir, name + ".stdout.txt")
+        self.stderr_path = os.path.join(session.work_dir, name + ".stderr.txt")
+        self.returncode = None
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.popen = subprocess.Popen(["wine", exe] + list(args), cwd=cwd,
+                                          env=session.env, stdin=subprocess.DEVNULL,
+                                          stdout=out, stderr=err, start_new_session=True)
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def wait(self, timeout):
+        """The exit code; raises HarnessError when the program is still running after timeout."""
+        try:
+            self.returncode = self.popen.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError("%s still running after %g s" % (os.path.basename(self.exe),
+                                                                timeout))
+        self.session.log("%s exited with code %d" % (os.path.basename(self.exe),
+                                                     self.returncode))
+        return self.returncode
+
+    def stdout(self):
+        return _read_text(self.stdout_path)
+
+    def stderr(self):
+        return _read_text(self.stderr_path)
+
+    def kill(self):
+        if self.popen.poll() is None:
+            try:
+                os.killpg(self.popen.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.popen.wait()
+
+
+def _read_text(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read().decode(errors="replace")
+    except OSError:
+        return ""
+
+
+# ---------------------------------------------------------------------------------------------
+# Session
+# ---------------------------------------------------------------------------------------------
+
+
+class Session:
+    """Xvfb, the locked Wine prefix and the programs of one test, with an action log."""
+
+    def __init__(self, work_dir, prefix, timeout=120, verbose=False):
+        self.work_dir = os.path.abspath(work_dir)
+        self.prefix = os.path.abspath(prefix)
+        self.timeout = timeout
+        self.verbose = verbose
+        self.xvfb = Xvfb()
+        self.lock = PrefixLock(self.prefix)
+        self.processes = []
+        self.env = None
+        self.display = None
+        self._log = []
+        self._started = time.monotonic()
+        self._watchdog = None
+        self._old_handlers = {}
+
+    # --- life cycle --------------------------------------------------------------------------
+
+    def __enter__(self):
+        os.makedirs(self.work_dir, exist_ok=True)
+        self._install_signal_handlers()
+        try:
+            self.lock.acquire(self.timeout)
+            ensure_prefix(self.prefix, self.log, self.timeout)
+            # A server left by a killed run would hold the desktop of a display that is gone.
+            kill_wine(self.prefix)
+            self.xvfb.start()
+            self.display = self.xvfb.display
+            self.env = wine_env(self.prefix, self.display)
+            self._watchdog = _start_watchdog(self.xvfb.process.pid, self.prefix)
+            self.log("Xvfb on %s (pid %d), prefix %s" %
+                     (self.display, self.xvfb.process.pid, self.prefix))
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None and kind is not SystemExit:
+            self.log("FAILED: %s: %s" % (kind.__name__, value))
+            self.report()
+        elif self.verbose:
+            self.report()
+        self.close()
+        return False
+
+    def close(self):
+        """Stops everything the session started. Safe to call more than once."""
+        signal.alarm(0)
+        for process in self.processes:
+            process.kill()
+        if self.env is not None:
+            kill_wine(self.prefix)
+        self.xvfb.stop()
+        if self._watchdog is not None:
+            try:
+                os.write(self._watchdog, b"done\n")
+            except OSError:
+                pass
+            os.close(self._watchdog)
+            self._watchdog = None
+        self.lock.release()
+        self._restore_signal_handlers()
+
+    def _install_signal_handlers(self):
+        def on_signal(number, frame):
+            raise SessionTimeout("session stopped by signal %d" % number)
+
+        def on_alarm(number, frame):
+            raise SessionTimeout("session took longer than %d s" % self.timeout)
+
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            self._old_handlers[number] = signal.signal(number, on_signal)
+        self._old_handlers[signal.SIGALRM] = signal.signal(signal.SIGALRM, on_alarm)
+        signal.alarm(int(self.timeout))
+
+    def _restore_signal_handlers(self):
+        for number, handler in self._old_handlers.items():
+            signal.signal(number, handler)
+        self._old_handlers = {}
+
+    # --- reporting ---------------------------------------------------------------------------
+
+    def log(self, message):
+        line = "[%7.2f] %s" % (time.monotonic() - self._started, message)
+        self._log.append(line)
+        if self.verbose:
+            print(line, flush=True)
+
+    def report(self):
+        """Prints the action log and the output of every program started."""
+        if not self.verbose:
+            print("\n".join(self._log))
+        for process in self.processes:
+            for label, text in (("stdout", process.stdout()), ("stderr", process.stderr())):
+                if text.strip():
+                    print("--- %s %s ---\n%s" % (os.path.basename(process.exe), label,
+                                               text.rstrip()))
+        sys.stdout.flush()
+
+    def check(self, condition, message):
+        """Logs the check; raises CheckFailed when it does not hold."""
+        if not condition:
+            raise CheckFailed(message)
+        self.log("ok: " + message)
+
+    # --- programs ----------------------------------------------------------------------------
+
+    def run(self, exe, args=(), cwd=None, name=None):
+        name = name or os.path.splitext(os.path.basename(exe))[0]
+        cwd = cwd or self.work_dir
+        self.log("run %s %s (in %s)" % (exe, " ".join(args), cwd))
+        process = WineProcess(self, exe, args, cwd, name)
+        self.processes.append(process)
+        return process
+
+    def wait_for(self, what, probe, timeout=30, interval=0.1, process=None):
+        """Polls probe() until it returns something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if value:
+                return value
+            if process is not None and not process.running():
+                raise HarnessError("%s: the program exited (code %s) first" %
+                                   (what, process.popen.returncode))
+            if time.monotonic() > deadline:
+                raise HarnessError("timed out after %g s waiting for %s" % (timeout, what))
+            time.sleep(interval)
+
+    def wait_file(self, path, timeout=30, process=None):
+        path = os.path.join(self.work_dir, path)
+        self.wait_for("file " + path, lambda: os.path.exists(path), timeout, process=process)
+        self.log("found " + path)
+        return path
+
+    # --- X: windows, mouse, screen -----------------------------------------------------------
+
+    def xdotool(self, *args):
+        done = subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        return done.returncode, done.stdout.decode(errors="replace")
+
+    def find_windows(self, title):
+        """Ids of the mapped windows whose title is exactly `title`."""
+        pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in title) + "$"
+        code, out = self.xdotool("search", "--onlyvisible", "--name", pattern)
+        return [int(w) for w in out.split()] if code == 0 else []
+
+    def wait_window(self, title, timeout=30, process=None):
+        """The id of the mapped window titled `title`, once there is one."""
+        windows = self.wait_for("a window titled %r" % title, lambda: self.find_windows(title),
+                                timeout, process=process)
+        self.log("window %r is mapped: id %d" % (title, windows[0]))
+        return windows[0]
+
+    def geometry(self, window):
+        """(x, y, width, height) of the window on the screen."""
+        code, out = self.xdotool("getwindowgeometry", "--shell", window)
+        if code != 0:
+            raise HarnessError("no geometry for window %d" % window)
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        result = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.log("window %d geometry: x %d, y %d, %d x %d" % ((window,) + result))
+        return result
+
+    def move(self, x, y):
+        self.log("mouse to (%d, %d)" % (x, y))
+        self._xdotool_ok("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.log("click button %d" % button)
+        self._xdotool_ok("click", button)
+
+    def mouse_down(self, button=1):
+        self.log("button %d down" % button)
+        self._xdotool_ok("mousedown", button)
+
+    def mouse_up(self, button=1):
+        self.log("button %d up" % button)
+        self._xdotool_ok("mouseup", button)
+
+    def _xdotool_ok(self, *args):
+        code, _ = self.xdotool(*args)
+        if code != 0:
+            raise HarnessError("xdotool %s failed" % " ".join(str(a) for a in args))
+
+    def screenshot(self, name):
+        """The whole screen; also written to work_dir/name.png for people to look at."""
+        ppm = os.path.join(self.work_dir, name + ".ppm")
+        done = subprocess.run(["import", "-display", self.display, "-window", "root",
+                               "-depth", "8", "ppm:" + ppm], env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+        if done.returncode != 0:
+            raise HarnessError("screenshot failed: " + done.stdout.decode(errors="replace"))
+        image = read_ppm(ppm)
+        os.remove(ppm)
+        png = os.path.join(self.work_dir, name + ".png")
+        image.save_png(png)
+        self.log("screenshot %s" % png)
+        return image
+
+
+# ---------------------------------------------------------------------------------------------
+# Command line
+# ---------------------------------------------------------------------------------------------
+
+
+def _main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+
+    prefix = commands.add_parser("prefix", help="create the Wine prefix if it is not there")
+    prefix.add_argument("--prefix", required=True)
+
+    run = commands.add_parser("run", help="run one program on a private display; exit with "
+                              "its exit code")
+    run.add_argument("--prefix", required=True)
+    run.add_argument("--work-dir", default=".")
+    run.add_argument("--timeout", type=int, default=300)
+    run.add_argument("program", nargs=argparse.REMAINDER)
+
+    watchdog = commands.add_parser("watchdog", help=argparse.SUPPRESS)
+    watchdog.add_argument("--xvfb-pid", type=int, required=True)
+    watchdog.add_argument("--prefix", required=True)
+
+    options = parser.parse_args(argv)
+    if options.command == "watchdog":
+        return _watchdog_main(options.xvfb_pid, options.prefix)
+    if options.command == "prefix":
+        lock = PrefixLock(options.prefix)
+        lock.acquire(300)
+        try:
+            ensure_prefix(options.prefix, print)
+        finally:
+            lock.release()
+        return 0
+    program = options.program[1:] if options.program[:1] == ["--"] else options.program
+    if not program:
+        parser.error("run: no program given")
+    return _run_main(options, program)
+
+
+def _run_main(options, program):
+    """Runs a console-style program (a unit-test executable), passing its output through."""
+    try:
+        with Session(options.work_dir, options.prefix, options.timeout) as session:
+            process = session.run(program[0], program[1:], cwd=os.getcwd())
+            try:
+                code = process.popen.wait()
+            finally:
+                sys.stdout.write(process.stdout())
+                sys.stderr.write(process.stderr())
+                sys.stdout.flush()
+            return code
+    except HarnessError as error:
+        print("harness: %s" % error, file=sys.stderr)
+        return 125
+
+
+if __name__ == "__main__":
+    sys.exit(_main(sys.argv[1:]))
