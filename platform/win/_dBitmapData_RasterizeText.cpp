@@ -1,0 +1,3 @@
+#include "_dBitmapData.h"
+
+void _dBitmapData::RasterizeText(String) {}

@@ -1,0 +1,63 @@
+#include "_dInterface.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int ClampToInt(int64_t v) {
+    return int(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void _dInterface::Render() {
+    if (dirty.Right() == dirty.Left() || dirty.Bottom() == dirty.Top())
+        return;
+    // A back buffer without pixels (the window's bitmap could not be made) is left alone.
+    if (root && backBuffer && backBuffer->HasPixels()) {
+        dirty.Set(std::max(dirty.Left(), 0), std::max(dirty.Top(), 0),
+                  std::min(dirty.Right(), backBuffer->GetWidth()),
+                  std::min(dirty.Bottom(), backBuffer->GetHeight()));
+        uint32_t* pixels = backBuffer->GetPixels();
+        const size_t stride = size_t(backBuffer->GetWidth());
+        for (int y = dirty.Top(); y < dirty.Bottom(); ++y)
+            std::fill(pixels + size_t(y) * stride + dirty.Left(),
+                      pixels + size_t(y) * stride + std::max(dirty.Left(), dirty.Right()), 0u);
+        DrawSprite(root, dirty);
+        // The blend leaves premultiplied colour over the cleared area, which is what the
+        // window takes: no conversion is needed before presenting.
+    }
+    Present();
+    dirty.Set(0, 0, 0, 0);
+}
+
+void _dInterface::DrawSprite(const dPtr<_dSprite>& sprite, const dRect& clip) {
+    if (sprite && backBuffer)
+        DrawSubtree(*sprite, sprite->GetWindowX() - sprite->GetX(),
+                    sprite->GetWindowY() - sprite->GetY(), clip);
+}
+
+// (parentX, parentY) is the window position of the sprite's parent.
+void _dInterface::DrawSubtree(const _dSprite& sprite, int64_t parentX, int64_t parentY,
+                              const dRect& clip) {
+    if (!sprite.IsVisible())
+        return;
+    const int64_t gx = parentX + sprite.GetX(), gy = parentY + sprite.GetY();
+    const int32_t width = sprite.GetWidth(), height = sprite.GetHeight();
+    // The sprite's size sets both rectangles: its bitmap is shown unscaled, cut to that size.
+    if (sprite.GetBitmap() && width > 0 && height > 0) {
+        const dRect d(ClampToInt(gx), ClampToInt(gy), ClampToInt(gx + width),
+                      ClampToInt(gy + height));
+        backBuffer->Blit(*sprite.GetBitmap(), d, dRect(0, 0, width, height), &clip);
+    }
+    // Children are not clipped to their parent.
+    for (const dPtr<_dSprite>& child : sprite.GetChildren())
+        DrawSubtree(*child, gx, gy, clip);
+}
+
+void _dInterface::Present() {
+    if (presentHook)
+        presentHook();
+}
