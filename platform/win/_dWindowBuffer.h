@@ -36,6 +36,11 @@ private:
     uint32_t* m_bits{nullptr};
 };
 
-// The buffer _dInterface::Present shows; null until the application sets it, and presenting
-// without one does nothing.
+// The buffer that the window presentation shows; null until the application sets it.
 extern _dWindowBuffer* g_windowBuffer;
+
+// _dInterface::Present on Windows, installed by the application with
+// _dInterface::SetPresentHook: shows g_windowBuffer's whole DIB in its window with
+// UpdateLayeredWindow (per-pixel alpha, premultiplied pixels), making the window layered at the
+// first presentation. Does nothing without a buffer or when the buffer has no pixels.
+void PresentWindowBuffer();

@@ -17,8 +17,8 @@ SIGHUP) stops the Wine processes of the prefix (`wineserver -k`) and the Xvfb se
 process id. A detached watchdog does the same if the test process itself is killed outright.
 
 A failed check raises CheckFailed; the Session then prints what it did (its action log) and the
-program's output before it shuts down. As a command, this file also creates the prefix or runs
-one program: see README.md.
+program's output before it shuts down. As a command, this file runs one program on a private
+display: see README.md.
 """
 
 import argparse
@@ -134,16 +134,16 @@ def write_png(path, width, height, rgb):
 # Wine prefix
 # ---------------------------------------------------------------------------------------------
 
-# Without these overrides the first start asks to install Mono and Gecko.
-WINE_DLL_OVERRIDES = "mscoree,mshtml="
-_READY_MARK = ".harness-ready"
+# tools/wine-run is the project's one prefix manager: it creates a prefix on first use (no
+# Mono or Gecko dialogs) and runs programs in it. The harness runs every program through it.
+REPO_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WINE_RUN = os.path.join(REPO_ROOT, "tools", "wine-run")
 
 
 def wine_env(prefix, display=None):
     env = dict(os.environ)
     env["WINEPREFIX"] = os.path.abspath(prefix)
     env["WINEDEBUG"] = "-all"
-    env["WINEDLLOVERRIDES"] = WINE_DLL_OVERRIDES
     if display is not None:
         env["DISPLAY"] = display
     else:
@@ -152,10 +152,11 @@ def wine_env(prefix, display=None):
 
 
 class PrefixLock:
-    """An exclusive lock on a prefix: one Wine server and one desktop per prefix at a time."""
+    """Held for a whole session: a session ends with `wineserver -k`, so two sessions must not
+    share a prefix at the same time. (wine-run's own PREFIX.lock guards only the creation.)"""
 
     def __init__(self, prefix):
-        self.path = os.path.abspath(prefix) + ".lock"
+        self.path = os.path.abspath(prefix) + ".session.lock"
         self.fd = None
 
     def acquire(self, timeout):
@@ -179,33 +180,19 @@ class PrefixLock:
             self.fd = None
 
 
-def ensure_prefix(prefix, log=lambda message: None, timeout=120):
-    """Creates the 32-bit prefix once; later calls find it ready and return at once.
-
-    The caller holds the prefix's lock."""
-    prefix = os.path.abspath(prefix)
-    if os.path.exists(os.path.join(prefix, _READY_MARK)):
-        return
-    log("creating Wine prefix %s" % prefix)
-    os.makedirs(os.path.dirname(prefix), exist_ok=True)
+def ensure_prefix(prefix, timeout=120):
+    """Has wine-run create the prefix if it is not there yet (`wine --version` starts nothing)."""
     env = wine_env(prefix)
-    _run_quietly(["wineboot", "-i"], env, timeout, "wineboot -i")
-    # The registry reaches the disk only when the server ends.
-    _run_quietly(["wineserver", "-w"], env, timeout, "wineserver -w")
-    with open(os.path.join(prefix, _READY_MARK), "w") as f:
-        f.write("created by harness.py\n")
-
-
-def _run_quietly(argv, env, timeout, what):
     try:
-        done = subprocess.run(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              timeout=timeout)
+        done = subprocess.run([WINE_RUN, prefix, "--version"], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=timeout)
     except subprocess.TimeoutExpired:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        raise HarnessError("%s did not finish within %d s" % (what, timeout))
+        kill_wine(prefix)
+        raise HarnessError("creating the Wine prefix %s took longer than %d s" %
+                           (prefix, timeout))
     if done.returncode != 0:
-        raise HarnessError("%s failed (%d): %s" %
-                           (what, done.returncode, done.stdout.decode(errors="replace")))
+        raise HarnessError("no Wine prefix %s: %s" % (prefix,
+                                                      done.stdout.decode(errors="replace")))
 
 
 def kill_wine(prefix):
@@ -335,7 +322,7 @@ class WineProcess:
         self.stderr_path = os.path.join(session.work_dir, name + ".stderr.txt")
         self.returncode = None
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.popen = subprocess.Popen(["wine", exe] + list(args), cwd=cwd,
+            self.popen = subprocess.Popen([WINE_RUN, session.prefix, exe] + list(args), cwd=cwd,
                                           env=session.env, stdin=subprocess.DEVNULL,
                                           stdout=out, stderr=err, start_new_session=True)
 
@@ -406,15 +393,16 @@ class Session:
         self._install_signal_handlers()
         try:
             self.lock.acquire(self.timeout)
-            ensure_prefix(self.prefix, self.log, self.timeout)
+            started = time.monotonic()
+            ensure_prefix(self.prefix, self.timeout)
+            self.log("Wine prefix %s ready (%.1f s)" % (self.prefix, time.monotonic() - started))
             # A server left by a killed run would hold the desktop of a display that is gone.
             kill_wine(self.prefix)
             self.xvfb.start()
             self.display = self.xvfb.display
             self.env = wine_env(self.prefix, self.display)
             self._watchdog = _start_watchdog(self.xvfb.process.pid, self.prefix)
-            self.log("Xvfb on %s (pid %d), prefix %s" %
-                     (self.display, self.xvfb.process.pid, self.prefix))
+            self.log("Xvfb on %s (pid %d)" % (self.display, self.xvfb.process.pid))
         except BaseException:
             self.close()
             raise
@@ -596,9 +584,6 @@ def _main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     commands = parser.add_subparsers(dest="command", required=True)
 
-    prefix = commands.add_parser("prefix", help="create the Wine prefix if it is not there")
-    prefix.add_argument("--prefix", required=True)
-
     run = commands.add_parser("run", help="run one program on a private display; exit with "
                               "its exit code")
     run.add_argument("--prefix", required=True)
@@ -613,14 +598,6 @@ def _main(argv):
     options = parser.parse_args(argv)
     if options.command == "watchdog":
         return _watchdog_main(options.xvfb_pid, options.prefix)
-    if options.command == "prefix":
-        lock = PrefixLock(options.prefix)
-        lock.acquire(300)
-        try:
-            ensure_prefix(options.prefix, print)
-        finally:
-            lock.release()
-        return 0
     program = options.program[1:] if options.program[:1] == ["--"] else options.program
     if not program:
         parser.error("run: no program given")
