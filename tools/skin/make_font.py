@@ -180,7 +180,7 @@ def build(output, licence_dir):
     )
     fb.font["OS/2"].recalcUnicodeRanges(fb.font)
     fb.setupPost(keepGlyphNames=False)
-    fb.setupHead(created=TIMESTAMP, modified=TIMESTAMP, fontRevision=1.0)
+    fb.setupHead(unitsPerEm=UNITS_PER_EM, created=TIMESTAMP, modified=TIMESTAMP, fontRevision=1.0)
     fb.setupMaxp()
 
     gasp = newTable("gasp")
