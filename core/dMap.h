@@ -54,7 +54,7 @@ public:
         return it->second;
     }
 
-    // Null when the key is absent.
+    // Null when the key is absent. For values that are dPtr or framework objects.
     FindType Find(K key) const {
         auto it = m_entries.find(key);
         if (it == m_entries.end())
@@ -71,16 +71,8 @@ public:
             return;
         }
         // A replaced value goes last: its destructor may reach back into this map.
-        V old = std::move(it->second);
+        [[maybe_unused]] V old = std::move(it->second);
         it->second = std::move(value);
-    }
-
-    void Remove(K key) {
-        auto it = m_entries.find(key);
-        if (it == m_entries.end())
-            return;
-        V old = std::move(it->second);
-        m_entries.erase(it);
     }
 
     int Length() const { return static_cast<int>(m_entries.size()); }

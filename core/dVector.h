@@ -49,7 +49,7 @@ public:
             return;
         }
         // The old element goes last: its destructor may reach back into this vector.
-        T old = std::move(m_items[index]);
+        [[maybe_unused]] T old = std::move(m_items[index]);
         m_items[index] = std::move(element);
     }
 
@@ -68,7 +68,7 @@ public:
         if (index < 0 || index >= m_count)
             return;
         // The vector is consistent again before the removed element can be destroyed.
-        T removed = std::move(m_items[index]);
+        [[maybe_unused]] T removed = std::move(m_items[index]);
         for (int k = index; k < m_count - 1; ++k)
             m_items[k] = std::move(m_items[k + 1]);
         m_items[m_count - 1] = T();
