@@ -15,7 +15,7 @@ public:
     // A platform object of the fake; `name` is its kind letter and serial number.
     class Object : public dObject {
     public:
-        explicit Object(std::string name) : name(std::move(name)) {}
+        explicit Object(std::string objectName) : name(std::move(objectName)) {}
         std::string name;
         int width{0};
         int height{0};
