@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Compositor.h"
 #include "String.h"
 #include "dInterface.h"
 #include "dObject.h"
@@ -15,6 +14,9 @@ class _dBitmapData : public dObject {
 public:
     _dBitmapData() = default;
     ~_dBitmapData() override;
+    static _dBitmapData* From(const dPtr<dObject>& object) {
+        return static_cast<_dBitmapData*>(object.Get());
+    }
     _dBitmapData(const _dBitmapData&) = delete;
     _dBitmapData& operator=(const _dBitmapData&) = delete;
 

@@ -1,5 +1,7 @@
 #include "_dBitmapData.h"
 
+#include "Compositor.h"
+
 namespace {
 
 PixelRect ToPixelRect(const dRect& r) {

@@ -1,40 +1,32 @@
 #include "_dInterface.h"
 
-namespace {
-
-_dBitmapData* AsBitmap(const dPtr<dObject>& object) {
-    return static_cast<_dBitmapData*>(object.Get());
-}
-
-} // namespace
-
 dPtr<dObject> _dInterface::CreateBitmap(dPtr<dObject> bitmap, int width, int height, int fill) {
     dPtr<_dBitmapData> target =
-        bitmap ? dPtr<_dBitmapData>(AsBitmap(bitmap)) : MakePtr<_dBitmapData>();
+        bitmap ? dPtr<_dBitmapData>(_dBitmapData::From(bitmap)) : MakePtr<_dBitmapData>();
     target->Resize(width, height, uint32_t(fill));
     return target;
 }
 
 void _dInterface::FillBitmap(dPtr<dObject> bitmap, int colour) {
     if (bitmap)
-        AsBitmap(bitmap)->Fill(uint32_t(colour));
+        _dBitmapData::From(bitmap)->Fill(uint32_t(colour));
 }
 
 // A handle on a sprite without a bitmap holds no platform bitmap: it reads as 0 x 0.
 int _dInterface::GetBitmapWidth(dPtr<dObject> bitmap) {
-    return bitmap ? AsBitmap(bitmap)->GetWidth() : 0;
+    return bitmap ? _dBitmapData::From(bitmap)->GetWidth() : 0;
 }
 
 int _dInterface::GetBitmapHeight(dPtr<dObject> bitmap) {
-    return bitmap ? AsBitmap(bitmap)->GetHeight() : 0;
+    return bitmap ? _dBitmapData::From(bitmap)->GetHeight() : 0;
 }
 
 void _dInterface::DrawBitmap(dPtr<dObject> destination, dPtr<dObject> source, int dl, int dt,
                              int dr, int db, int sl, int st, int sr, int sb, dPtr<dRect> clip) {
-    if (!destination || !source || !AsBitmap(destination)->HasPixels())
+    if (!destination || !source || !_dBitmapData::From(destination)->HasPixels())
         return;
     const dRect d(dl, dt, dr, db), s(sl, st, sr, sb);
-    AsBitmap(destination)->Blit(*AsBitmap(source), d, s, clip.Get());
+    _dBitmapData::From(destination)->Blit(*_dBitmapData::From(source), d, s, clip.Get());
 }
 
 // ---- Operations without an effect on this platform -------------------------------------

@@ -1,22 +1,14 @@
 #include "_dInterface.h"
 
+#include "ClampToInt.h"
+
 #include <algorithm>
-#include <limits>
 
 // Handlers run inside these calls and may change anything: release the capture, replace
 // their own handler, detach or drop sprites. Every call is therefore made through counted
 // references to the sprite and the handler, and child lists are copied before they are walked.
 
 namespace {
-
-int ClampToInt(int64_t v) {
-    return int(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-_dSprite* AsSprite(const dPtr<dObject>& object) {
-    return static_cast<_dSprite*>(object.Get());
-}
 
 int Call(dPtr<dInterface::dSpriteFunction> handler, int code, int64_t x, int64_t y) {
     return handler->OnMouse(nullptr, code, ClampToInt(x), ClampToInt(y));
@@ -108,7 +100,7 @@ void _dInterface::BubbleMouseEvent(const dPtr<_dSprite>& sprite, int x, int y, i
 }
 
 bool _dInterface::SetSpriteCapture(dPtr<dObject> sprite, bool on) {
-    _dSprite* target = AsSprite(sprite);
+    _dSprite* target = _dSprite::From(sprite);
     if (on)
         capture = dPtr<_dSprite>(target);
     else if (capture.Get() == target)
@@ -117,9 +109,9 @@ bool _dInterface::SetSpriteCapture(dPtr<dObject> sprite, bool on) {
 }
 
 int _dInterface::GetSpriteMouseX(dPtr<dObject> sprite) {
-    return ClampToInt(mouseX - AsSprite(sprite)->GetWindowX());
+    return ClampToInt(mouseX - _dSprite::From(sprite)->GetWindowX());
 }
 
 int _dInterface::GetSpriteMouseY(dPtr<dObject> sprite) {
-    return ClampToInt(mouseY - AsSprite(sprite)->GetWindowY());
+    return ClampToInt(mouseY - _dSprite::From(sprite)->GetWindowY());
 }

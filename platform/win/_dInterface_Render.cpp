@@ -1,16 +1,8 @@
 #include "_dInterface.h"
 
+#include "ClampToInt.h"
+
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-int ClampToInt(int64_t v) {
-    return int(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 void _dInterface::Render() {
     if (dirty.Right() == dirty.Left() || dirty.Bottom() == dirty.Top())

@@ -1,17 +1,8 @@
 #include "_dSprite.h"
 
+#include "ClampToInt.h"
+
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-// Positions are summed in 64 bits; a rectangle far outside the int range keeps its side.
-int ClampToInt(int64_t v) {
-    return int(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 _dSprite::~_dSprite() {
     // A sprite in a child list is referenced by it, so `parent` is null here; what it showed

@@ -15,8 +15,12 @@
 // reports its window bounds to the sink.
 class _dSprite : public dObject {
 public:
-    explicit _dSprite(_dSprite_Update* sink) : sink(sink) {}
+    explicit _dSprite(_dSprite_Update* updateSink) : sink(updateSink) {}
     ~_dSprite() override;
+    // Platform objects reach the interface as dObjects of this platform's own classes.
+    static _dSprite* From(const dPtr<dObject>& object) {
+        return static_cast<_dSprite*>(object.Get());
+    }
     _dSprite(const _dSprite&) = delete;
     _dSprite& operator=(const _dSprite&) = delete;
 

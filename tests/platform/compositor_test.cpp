@@ -89,8 +89,7 @@ TEST(SampleBilinear, PositionsAndNeighbours) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SampleBilinear(p.data(), 3, 2, c.x, c.y), c.expected) << c.x << ", " << c.y;
-        if (c.x > -1e10f && c.x < 1e10f)
-            EXPECT_EQ(oracle::SampleBilinear(p.data(), 3, 2, c.x, c.y), c.expected);
+        EXPECT_EQ(oracle::SampleBilinear(p.data(), 3, 2, c.x, c.y), c.expected);
     }
     EXPECT_EQ(SampleBilinear(nullptr, 3, 2, 0.0f, 0.0f), 0u);
 }

@@ -10,8 +10,8 @@ using Log = std::vector<std::string>;
 
 // Records every call as "name code x,y" and answers `answer`; `action` runs inside the call.
 struct Recorder : dInterface::dSpriteFunction {
-    Recorder(std::string name, Log* log, int answer)
-        : name(std::move(name)), log(log), answer(answer) {}
+    Recorder(std::string recorderName, Log* target, int result)
+        : name(std::move(recorderName)), log(target), answer(result) {}
     int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
         EXPECT_FALSE(sprite);
         log->push_back(name + " " + std::to_string(code) + " " + std::to_string(x) + "," +

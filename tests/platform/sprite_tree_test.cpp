@@ -20,7 +20,7 @@ protected:
 
 // Destruction of a counted object is seen through this handler's destructor.
 struct Tracer : dInterface::dSpriteFunction {
-    explicit Tracer(int* deaths) : deaths(deaths) {}
+    explicit Tracer(int* counter) : deaths(counter) {}
     ~Tracer() override { ++*deaths; }
     int* deaths;
 };
