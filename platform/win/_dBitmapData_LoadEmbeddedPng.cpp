@@ -1,5 +1,29 @@
 #include "_dBitmapData.h"
 
-void _dBitmapData::LoadEmbeddedPng(String, dPtr<dInterface::dLoadFunction>,
-                                   dPtr<dInterface::dLoadFunction>,
-                                   dPtr<dInterface::dLoadFunction>) {}
+#include "EmbeddedFiles.h"
+#include "PixelCount.h"
+#include "_dPngDecoder.h"
+
+#include <algorithm>
+
+void _dBitmapData::LoadEmbeddedPng(String name, dPtr<dInterface::dLoadFunction> onLoad,
+                                   dPtr<dInterface::dLoadFunction> /*progress*/,
+                                   dPtr<dInterface::dLoadFunction> onError) {
+    _dPngDecoder decoder;
+    uint32_t size = 0;
+    const unsigned char* file = FindEmbeddedFile(name.CStr(), &size);
+    if (!file || !decoder.Decode(file, size)) {
+        // The bitmap stays as it was.
+        if (onError)
+            onError->OnError(nullptr, 404);
+        return;
+    }
+    Resize(decoder.width, decoder.height, 0);
+    if (pixels) {
+        const size_t count = std::min(decoder.pixels.size(), PixelCount(width, height));
+        std::copy(decoder.pixels.begin(), decoder.pixels.begin() + ptrdiff_t(count), pixels);
+    }
+    // The caller already holds the bitmap, so nothing is passed.
+    if (onLoad)
+        onLoad->OnComplete(nullptr);
+}
