@@ -54,18 +54,23 @@ int dSprite::GetY() {
     return m_y;
 }
 
-int dSprite::GetGlobalX() {
-    int x = GetX();
-    for (dPtr<dSprite> ancestor = GetParent(); ancestor; ancestor = ancestor->GetParent())
-        x += ancestor->GetX();
-    return x;
+namespace {
+
+// The coordinate summed over the sprite and every ancestor it stores.
+int SumOverAncestors(dSprite& sprite, int (dSprite::*coordinate)()) {
+    int sum = (sprite.*coordinate)();
+    for (dPtr<dSprite> ancestor = sprite.GetParent(); ancestor; ancestor = ancestor->GetParent())
+        sum += (ancestor.Get()->*coordinate)();
+    return sum;
 }
 
+} // namespace
+
+int dSprite::GetGlobalX() {
+    return SumOverAncestors(*this, &dSprite::GetX);
+}
 int dSprite::GetGlobalY() {
-    int y = GetY();
-    for (dPtr<dSprite> ancestor = GetParent(); ancestor; ancestor = ancestor->GetParent())
-        y += ancestor->GetY();
-    return y;
+    return SumOverAncestors(*this, &dSprite::GetY);
 }
 
 void dSprite::SetSize(int width, int height) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -102,38 +101,31 @@ TEST_F(BitmapDataTest, OperationsForwardWithThePlatformBitmapFirst) {
     dPtr<dBitmapData> source = MakePtr<dBitmapData>(); // b2
     dPtr<dRect> clip = MakePtr<dRect>();
     dPtr<dVector<int>> pixels = MakePtr<dVector<int>>();
-    struct Case {
-        std::function<void()> call;
-        std::string expected;
-    } cases[] = {
-        {[&] { bitmap->Fill(7); }, "FillBitmap(b1, 7)"},
-        {[&] { bitmap->DrawTextLine(1, String("t"), 2, 3, nullptr, clip); },
-         "DrawBitmapText(b1, 1, 't', 2, 3, null, obj)"},
-        {[&] { bitmap->Draw(source, 1, 2, 3, 4, 5, 6, 7, 8, clip); },
-         "DrawBitmap(b1, b2, 1, 2, 3, 4, 5, 6, 7, 8, obj)"},
-        {[&] { bitmap->DrawRotated(source, 0.5f, true, false); },
-         "DrawBitmapRotated(b1, b2, 0.5, true, false)"},
-        {[&] { bitmap->Reserved4(source, 1, 2); }, "Reserved4(b1, b2, 1, 2)"},
-        {[&] { EXPECT_EQ(bitmap->GetPixels()->Count(), 0); }, "GetBitmapPixels(b1, 0, 0, 0, 0)"},
-        {[&] { bitmap->GetPixels(1, 2, 3, 4); }, "GetBitmapPixels(b1, 1, 2, 3, 4)"},
-        {[&] { bitmap->SetPixels(pixels); }, "SetBitmapPixels(b1, obj, 0, 0, 0, 0)"},
-        {[&] { bitmap->SetPixels(pixels, 1, 2, 3, 4); }, "SetBitmapPixels(b1, obj, 1, 2, 3, 4)"},
-        {[&] { bitmap->Reserved5(); }, "Reserved5(b1, 0, 0, 0, 0)"},
-        {[&] { bitmap->Reserved5(1, 2, 3, 4); }, "Reserved5(b1, 1, 2, 3, 4)"},
-        {[&] { bitmap->Reserved6(source, 1, 2, 3, 4); }, "Reserved6(b1, obj, 1, 2, 3, 4)"},
-        {[&] { EXPECT_EQ(bitmap->GetRect()->Width(), 0); }, "GetBitmapRect(b1)"},
-        {[&] { bitmap->ApplyColorTransform(1, 2, 3, 4); },
-         "ApplyBitmapColorTransform(b1, 1, 2, 3, 4)"},
-    };
-    for (const Case& c : cases) {
-        platform.log.clear();
-        c.call();
-        ASSERT_EQ(platform.log.size(), 1u) << c.expected;
-        EXPECT_EQ(platform.log[0], c.expected);
-        EXPECT_EQ(source->RefCount(), 1) << c.expected;
-        EXPECT_EQ(clip->RefCount(), 1) << c.expected;
-        EXPECT_EQ(pixels->RefCount(), 1) << c.expected;
-    }
+    ExpectForwarded(
+        platform,
+        {
+            {[&] { bitmap->Fill(7); }, "FillBitmap(b1, 7)"},
+            {[&] { bitmap->DrawTextLine(1, String("t"), 2, 3, nullptr, clip); },
+             "DrawBitmapText(b1, 1, 't', 2, 3, null, obj)"},
+            {[&] { bitmap->Draw(source, 1, 2, 3, 4, 5, 6, 7, 8, clip); },
+             "DrawBitmap(b1, b2, 1, 2, 3, 4, 5, 6, 7, 8, obj)"},
+            {[&] { bitmap->DrawRotated(source, 0.5f, true, false); },
+             "DrawBitmapRotated(b1, b2, 0.5, true, false)"},
+            {[&] { bitmap->Reserved4(source, 1, 2); }, "Reserved4(b1, b2, 1, 2)"},
+            {[&] { EXPECT_EQ(bitmap->GetPixels()->Count(), 0); },
+             "GetBitmapPixels(b1, 0, 0, 0, 0)"},
+            {[&] { bitmap->GetPixels(1, 2, 3, 4); }, "GetBitmapPixels(b1, 1, 2, 3, 4)"},
+            {[&] { bitmap->SetPixels(pixels); }, "SetBitmapPixels(b1, obj, 0, 0, 0, 0)"},
+            {[&] { bitmap->SetPixels(pixels, 1, 2, 3, 4); },
+             "SetBitmapPixels(b1, obj, 1, 2, 3, 4)"},
+            {[&] { bitmap->Reserved5(); }, "Reserved5(b1, 0, 0, 0, 0)"},
+            {[&] { bitmap->Reserved5(1, 2, 3, 4); }, "Reserved5(b1, 1, 2, 3, 4)"},
+            {[&] { bitmap->Reserved6(source, 1, 2, 3, 4); }, "Reserved6(b1, obj, 1, 2, 3, 4)"},
+            {[&] { EXPECT_EQ(bitmap->GetRect()->Width(), 0); }, "GetBitmapRect(b1)"},
+            {[&] { bitmap->ApplyColorTransform(1, 2, 3, 4); },
+             "ApplyBitmapColorTransform(b1, 1, 2, 3, 4)"},
+        },
+        {source.Get(), clip.Get(), pixels.Get()});
 }
 
 TEST_F(BitmapDataTest, DrawingWithoutASourceReachesNothing) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -21,31 +20,23 @@ TEST_F(ByteArrayTest, ShortFormsForwardTheirDefaults) {
     dPtr<dByteArray> bytes = MakePtr<dByteArray>();  // a1
     dPtr<dByteArray> source = MakePtr<dByteArray>(); // a2
     dPtr<dInterface::dLoadFunction> load = MakePtr<dInterface::dLoadFunction>();
-    struct Case {
-        std::function<void()> call;
-        std::string expected;
-    } cases[] = {
-        {[&] { EXPECT_EQ(bytes->ReadByte(), -7); }, "ReadByte(a1)"},
-        {[&] { EXPECT_STREQ(bytes->ReadString().CStr(), "text"); }, "ReadString(a1, 0, 0)"},
-        {[&] { bytes->ReadString(4, 1); }, "ReadString(a1, 4, 1)"},
-        {[&] { bytes->WriteString(String("w")); }, "WriteString(a1, 'w', 0, 0)"},
-        {[&] { bytes->WriteString(String("w"), 1, 2); }, "WriteString(a1, 'w', 1, 2)"},
-        {[&] { bytes->WriteBytes(source); }, "WriteBytes(a1, a2, 0)"},
-        {[&] { bytes->WriteBytes(source, 3); }, "WriteBytes(a1, a2, 3)"},
-        {[&] { bytes->WriteBytes(nullptr, 3); }, "WriteBytes(a1, null, 3)"},
-        {[&] { bytes->SetPosition(9); }, "SetPosition(a1, 9)"},
-        {[&] { bytes->LoadBytes(String("data"), load, nullptr, load); },
-         "LoadBytes(a1, 'data', obj, null, obj)"},
-        {[&] { bytes->Reserved14(); }, "Reserved14(a1)"},
-    };
-    for (const Case& c : cases) {
-        platform.log.clear();
-        c.call();
-        ASSERT_EQ(platform.log.size(), 1u) << c.expected;
-        EXPECT_EQ(platform.log[0], c.expected);
-        EXPECT_EQ(source->RefCount(), 1) << c.expected;
-        EXPECT_EQ(load->RefCount(), 1) << c.expected;
-    }
+    ExpectForwarded(
+        platform,
+        {
+            {[&] { EXPECT_EQ(bytes->ReadByte(), -7); }, "ReadByte(a1)"},
+            {[&] { EXPECT_STREQ(bytes->ReadString().CStr(), "text"); }, "ReadString(a1, 0, 0)"},
+            {[&] { bytes->ReadString(4, 1); }, "ReadString(a1, 4, 1)"},
+            {[&] { bytes->WriteString(String("w")); }, "WriteString(a1, 'w', 0, 0)"},
+            {[&] { bytes->WriteString(String("w"), 1, 2); }, "WriteString(a1, 'w', 1, 2)"},
+            {[&] { bytes->WriteBytes(source); }, "WriteBytes(a1, a2, 0)"},
+            {[&] { bytes->WriteBytes(source, 3); }, "WriteBytes(a1, a2, 3)"},
+            {[&] { bytes->WriteBytes(nullptr, 3); }, "WriteBytes(a1, null, 3)"},
+            {[&] { bytes->SetPosition(9); }, "SetPosition(a1, 9)"},
+            {[&] { bytes->LoadBytes(String("data"), load, nullptr, load); },
+             "LoadBytes(a1, 'data', obj, null, obj)"},
+            {[&] { bytes->Reserved14(); }, "Reserved14(a1)"},
+        },
+        {source.Get(), load.Get()});
 }
 
 TEST_F(ByteArrayTest, ReadBytesWrapsThePlatformsNewArray) {

@@ -3,6 +3,8 @@
 #include "TextConversion.h"
 #include "dBitmapData.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -404,4 +406,18 @@ String FakePlatform::IntToString(int value, int radix) {
     else
         return String("");
     return String(buffer);
+}
+
+void ExpectForwarded(FakePlatform& platform, const std::vector<ForwardCase>& cases,
+                     const std::vector<const dObject*>& held) {
+    for (const ForwardCase& c : cases) {
+        std::vector<int> counts;
+        for (const dObject* object : held)
+            counts.push_back(object->RefCount());
+        platform.log.clear();
+        c.call();
+        EXPECT_EQ(platform.log, std::vector<std::string>{c.expected});
+        for (size_t i = 0; i < held.size(); ++i)
+            EXPECT_EQ(held[i]->RefCount(), counts[i]) << c.expected << ", object " << i;
+    }
 }

@@ -3,6 +3,7 @@
 #include "String.h"
 #include "dInterface.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +136,17 @@ private:
 
     int m_serial{0};
 };
+
+// One handle operation and the platform call it must turn into.
+struct ForwardCase {
+    std::function<void()> call;
+    std::string expected;
+};
+
+// Runs each case alone and checks that exactly its expected call reached the platform and that
+// the counts of `held` (the objects the calls pass) are back where they were.
+void ExpectForwarded(FakePlatform& platform, const std::vector<ForwardCase>& cases,
+                     const std::vector<const dObject*>& held);
 
 // Installs a platform as g_interface for the life of a test and puts the previous one back.
 class PlatformScope {

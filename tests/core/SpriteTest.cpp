@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -80,53 +79,43 @@ TEST_F(SpriteTest, OperationsForwardWithThePlatformSpriteFirst) {
     dPtr<dBitmapData> bitmap = MakePtr<dBitmapData>(); // b2
     dPtr<dRect> clip = MakePtr<dRect>();
     dPtr<dInterface::dSpriteFunction> handler = MakePtr<dInterface::dSpriteFunction>();
-    struct Case {
-        std::function<void()> call;
-        std::string expected;
-    } cases[] = {
-        {[&] { sprite->SetPosition(5, 6); }, "SetSpritePosition(s1, 5, 6)"},
-        {[&] { sprite->SetSize(7, 8); }, "SetSpriteSize(s1, 7, 8)"},
-        {[&] { sprite->SetVisible(false); }, "SetSpriteVisible(s1, false)"},
-        {[&] { sprite->SetBitmap(bitmap); }, "SetSpriteBitmap(s1, b2)"},
-        {[&] { sprite->SetBitmap(nullptr); }, "SetSpriteBitmap(s1, null)"},
-        {[&] { sprite->SetMouseHandler(handler); }, "SetSpriteMouseHandler(s1, obj)"},
-        {[&] { sprite->SetMoveHandler(nullptr); }, "SetSpriteMoveHandler(s1, null)"},
-        {[&] { sprite->SetKeyHandler(handler); }, "SetSpriteKeyHandler(s1, obj)"},
-        {[&] { sprite->SetEventHandler(handler); }, "SetSpriteEventHandler(s1, obj)"},
-        {[&] { EXPECT_TRUE(sprite->SetCapture(true)); }, "SetSpriteCapture(s1, true)"},
-        {[&] { EXPECT_EQ(sprite->GetMouseX(), 31); }, "GetSpriteMouseX(s1)"},
-        {[&] { EXPECT_EQ(sprite->GetMouseY(), 32); }, "GetSpriteMouseY(s1)"},
-        {[&] { sprite->SetCursorStyle(2); }, "SetSpriteCursorStyle(s1, 2)"},
-        {[&] { sprite->SetSpriteAlpha(128); }, "SetSpriteAlpha(s1, 128)"},
-        {[&] { sprite->SetSpriteColorTransform(1, 2, 3, 4); },
-         "SetSpriteColorTransform(s1, 1, 2, 3, 4)"},
-        {[&] { EXPECT_TRUE(sprite->Reserved2(9)); }, "Reserved2(s1, 9)"},
-        {[&] { sprite->ApplyCircleMask(); }, "ApplySpriteCircleMask(s1)"},
-        {[&] { sprite->CreateSpriteBitmap(3, 4); }, "CreateSpriteBitmap(s1, 3, 4)"},
-        {[&] { sprite->DrawToSprite(bitmap, 1, 2, 3, 4, 5, 6, 7, 8, clip); },
-         "DrawToSprite(s1, b2, 1, 2, 3, 4, 5, 6, 7, 8, obj)"},
-        {[&] { sprite->DrawToSprite2(bitmap, 1, 2, 3, 4, 5, 6, 7, 8, nullptr); },
-         "DrawToSprite2(s1, b2, 1, 2, 3, 4, 5, 6, 7, 8, null)"},
-        {[&] { sprite->SetSpriteText(1, String("hi"), 2, 3, nullptr, clip, 4); },
-         "SetSpriteText(s1, 1, 'hi', 2, 3, null, obj, 4)"},
-        {[&] { sprite->ClearSpriteText(); }, "ClearSpriteText(s1)"},
-        {[&] { sprite->SetSpriteTextSelection(2, 5); }, "SetSpriteTextSelection(s1, 2, 5)"},
-        {[&] { EXPECT_EQ(sprite->GetSpriteTextSelectionBegin(), 3); },
-         "GetSpriteTextSelectionBegin(s1)"},
-        {[&] { EXPECT_EQ(sprite->GetSpriteTextSelectionEnd(), 7); },
-         "GetSpriteTextSelectionEnd(s1)"},
-        {[&] { sprite->Reserved3(6); }, "Reserved3(s1, 6)"},
-    };
-    for (const Case& c : cases) {
-        platform.log.clear();
-        c.call();
-        ASSERT_EQ(platform.log.size(), 1u) << c.expected;
-        EXPECT_EQ(platform.log[0], c.expected);
-        EXPECT_EQ(clip->RefCount(), 1) << c.expected;
-        EXPECT_EQ(handler->RefCount(), 1) << c.expected;
-        EXPECT_EQ(bitmap->RefCount(), 1) << c.expected;
-        EXPECT_EQ(sprite->RefCount(), 1) << c.expected;
-    }
+    ExpectForwarded(
+        platform,
+        {
+            {[&] { sprite->SetPosition(5, 6); }, "SetSpritePosition(s1, 5, 6)"},
+            {[&] { sprite->SetSize(7, 8); }, "SetSpriteSize(s1, 7, 8)"},
+            {[&] { sprite->SetVisible(false); }, "SetSpriteVisible(s1, false)"},
+            {[&] { sprite->SetBitmap(bitmap); }, "SetSpriteBitmap(s1, b2)"},
+            {[&] { sprite->SetBitmap(nullptr); }, "SetSpriteBitmap(s1, null)"},
+            {[&] { sprite->SetMouseHandler(handler); }, "SetSpriteMouseHandler(s1, obj)"},
+            {[&] { sprite->SetMoveHandler(nullptr); }, "SetSpriteMoveHandler(s1, null)"},
+            {[&] { sprite->SetKeyHandler(handler); }, "SetSpriteKeyHandler(s1, obj)"},
+            {[&] { sprite->SetEventHandler(handler); }, "SetSpriteEventHandler(s1, obj)"},
+            {[&] { EXPECT_TRUE(sprite->SetCapture(true)); }, "SetSpriteCapture(s1, true)"},
+            {[&] { EXPECT_EQ(sprite->GetMouseX(), 31); }, "GetSpriteMouseX(s1)"},
+            {[&] { EXPECT_EQ(sprite->GetMouseY(), 32); }, "GetSpriteMouseY(s1)"},
+            {[&] { sprite->SetCursorStyle(2); }, "SetSpriteCursorStyle(s1, 2)"},
+            {[&] { sprite->SetSpriteAlpha(128); }, "SetSpriteAlpha(s1, 128)"},
+            {[&] { sprite->SetSpriteColorTransform(1, 2, 3, 4); },
+             "SetSpriteColorTransform(s1, 1, 2, 3, 4)"},
+            {[&] { EXPECT_TRUE(sprite->Reserved2(9)); }, "Reserved2(s1, 9)"},
+            {[&] { sprite->ApplyCircleMask(); }, "ApplySpriteCircleMask(s1)"},
+            {[&] { sprite->CreateSpriteBitmap(3, 4); }, "CreateSpriteBitmap(s1, 3, 4)"},
+            {[&] { sprite->DrawToSprite(bitmap, 1, 2, 3, 4, 5, 6, 7, 8, clip); },
+             "DrawToSprite(s1, b2, 1, 2, 3, 4, 5, 6, 7, 8, obj)"},
+            {[&] { sprite->DrawToSprite2(bitmap, 1, 2, 3, 4, 5, 6, 7, 8, nullptr); },
+             "DrawToSprite2(s1, b2, 1, 2, 3, 4, 5, 6, 7, 8, null)"},
+            {[&] { sprite->SetSpriteText(1, String("hi"), 2, 3, nullptr, clip, 4); },
+             "SetSpriteText(s1, 1, 'hi', 2, 3, null, obj, 4)"},
+            {[&] { sprite->ClearSpriteText(); }, "ClearSpriteText(s1)"},
+            {[&] { sprite->SetSpriteTextSelection(2, 5); }, "SetSpriteTextSelection(s1, 2, 5)"},
+            {[&] { EXPECT_EQ(sprite->GetSpriteTextSelectionBegin(), 3); },
+             "GetSpriteTextSelectionBegin(s1)"},
+            {[&] { EXPECT_EQ(sprite->GetSpriteTextSelectionEnd(), 7); },
+             "GetSpriteTextSelectionEnd(s1)"},
+            {[&] { sprite->Reserved3(6); }, "Reserved3(s1, 6)"},
+        },
+        {clip.Get(), handler.Get(), bitmap.Get(), sprite.Get()});
     EXPECT_EQ(sprite->GetX(), 5);
     EXPECT_EQ(sprite->GetHeight(), 8);
     EXPECT_FALSE(sprite->IsVisible());
