@@ -27,8 +27,7 @@ def draw_large(label, colours, hover):
     body = coverage(d)
     top, bottom = colours
     if hover:
-        top = mix(top, pal.GLOW_WARM, 0.35)
-        bottom = mix(bottom, top, 0.35)
+        top, bottom = mix(top, pal.WHITE, 0.22), mix(bottom, top, 0.3)
     t = (yy - 4) / (h - 9)
     c.over(ramp(t, [(0, mix(top, pal.WHITE, 0.12)), (0.48, top), (0.52, mix(top, bottom, 0.5)),
                     (1, bottom)]), body)

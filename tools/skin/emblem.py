@@ -17,54 +17,64 @@ def _rotate(x, y, angle):
     return x * c - y * s, x * s + y * c
 
 
-def _sword(canvas, cx, cy, length, width, angle):
-    """One sword through (cx, cy), tip `length` * 0.62 from the centre, hilt opposite."""
+def _sword(canvas, cx, cy, r, angle):
+    """One sword behind the medallion: the blade's point 1.62 r out, the hilt below the ring."""
     w, h = canvas.width, canvas.height
-    ux, uy = math.sin(angle), -math.cos(angle)  # towards the tip
+    ux, uy = math.sin(angle), -math.cos(angle)  # towards the point
     px, py = -uy, ux  # across the blade
 
     def at(along, across):
         return (cx + ux * along + px * across, cy + uy * along + py * across)
 
-    tip = length * 0.62
-    guard = -length * 0.18
+    width = r * 0.17
     half = width / 2
+    tip = r * 1.62
+    guard = -r * 1.04
     # Blade: two facets split along the ridge, so one catches the light.
     left = [at(tip, 0), at(tip - width * 2.2, -half), at(guard, -half), at(guard, 0)]
     right = [at(tip, 0), at(tip - width * 2.2, half), at(guard, half), at(guard, 0)]
     lit_left = (px * -0.6 + py * -0.8) < 0
-    m_left = polygon_mask(w, h, [left])
-    m_right = polygon_mask(w, h, [right])
     bright, dim = pal.STEEL_LIGHT, mix(pal.STEEL_DARK, pal.STEEL, 0.55)
-    canvas.over(bright if lit_left else dim, m_left)
-    canvas.over(dim if lit_left else bright, m_right)
+    canvas.over(pal.STEEL_DARK, polygon_mask(w, h, [[at(tip + 1.5, 0), at(tip - width * 2.2, -half - 1.2),
+                                                     at(guard, -half - 1.2), at(guard, half + 1.2),
+                                                     at(tip - width * 2.2, half + 1.2)]]))
+    canvas.over(bright if lit_left else dim, polygon_mask(w, h, [left]))
+    canvas.over(dim if lit_left else bright, polygon_mask(w, h, [right]))
     # Fuller: a thin dark groove along the ridge.
-    groove = [at(tip - width * 3.5, -width * 0.08), at(tip - width * 3.5, width * 0.08),
-              at(guard, width * 0.08), at(guard, -width * 0.08)]
-    canvas.over(pal.STEEL_DARK, polygon_mask(w, h, [groove]) * 0.7)
+    groove = [at(tip - width * 3.5, -width * 0.07), at(tip - width * 3.5, width * 0.07),
+              at(guard, width * 0.07), at(guard, -width * 0.07)]
+    canvas.over(pal.STEEL_DARK, polygon_mask(w, h, [groove]) * 0.6)
 
-    # Cross-guard, grip and pommel.
-    g = width * 0.55
-    guard_poly = [at(guard + g * 0.5, -width * 2.1), at(guard + g * 0.5, width * 2.1),
-                  at(guard - g * 0.5, width * 2.1), at(guard - g * 0.5, -width * 2.1)]
+    # Cross-guard with curled ends, leather grip with gold bands, round pommel.
+    g = width * 0.5
+    guard_poly = [at(guard + g * 0.5, -width * 1.2), at(guard + g * 1.1, -width * 1.55),
+                  at(guard + g * 0.2, -width * 1.55), at(guard - g * 0.5, -width * 1.2),
+                  at(guard - g * 0.5, width * 1.2), at(guard + g * 0.2, width * 1.55),
+                  at(guard + g * 1.1, width * 1.55), at(guard + g * 0.5, width * 1.2)]
     m_guard = polygon_mask(w, h, [guard_poly])
-    grip_end = guard - length * 0.2
-    grip = [at(guard, -width * 0.33), at(guard, width * 0.33),
-            at(grip_end, width * 0.33), at(grip_end, -width * 0.33)]
-    m_grip = polygon_mask(w, h, [grip])
-    canvas.over(pal.NAVY_DEEP, m_grip)
+    grip_end = guard - r * 0.3
+    grip = [at(guard, -width * 0.32), at(guard, width * 0.32),
+            at(grip_end, width * 0.32), at(grip_end, -width * 0.32)]
+    canvas.over(ramp(np.array(0.25, np.float32), [(0, pal.RUBY_DARK), (1, pal.RIBBON)]),
+                polygon_mask(w, h, [grip]))
+    bands = []
+    for k in (0.33, 0.66):
+        a = guard + (grip_end - guard) * k
+        bands.append([at(a + 1.2, -width * 0.36), at(a + 1.2, width * 0.36),
+                      at(a - 1.2, width * 0.36), at(a - 1.2, -width * 0.36)])
     xx, yy = canvas.grid()
     pommel_x, pommel_y = at(grip_end - width * 0.45, 0)
-    m_pommel = coverage(sd_circle(xx, yy, pommel_x, pommel_y, width * 0.6))
-    metal = np.maximum(m_guard, m_pommel)
+    m_pommel = coverage(sd_circle(xx, yy, pommel_x, pommel_y, width * 0.55))
+    metal = np.maximum(np.maximum(m_guard, m_pommel), polygon_mask(w, h, bands))
+    canvas.over(pal.GOLD_DARK, np.clip(blur(metal, 0.8) * 2, 0, 1))
     canvas.over(ramp(bevel(metal, max(1.0, width * 0.25)), pal.GOLD_RAMP), metal)
 
 
-def _star(canvas, cx, cy, r):
+def draw_star(canvas, cx, cy, r, short_points=True):
     """Eight-pointed compass star, each point split into a lit and a shaded facet."""
     w, h = canvas.width, canvas.height
     light = (-0.6, -0.8)
-    for i in range(8):
+    for i in range(0, 8, 1 if short_points else 2):
         angle = i * math.pi / 4
         length = r * (1.0 if i % 2 == 0 else 0.62)
         half = r * (0.2 if i % 2 == 0 else 0.16)
@@ -76,7 +86,8 @@ def _star(canvas, cx, cy, r):
         centre = (cx, cy)
         for side, sign in ((side_a, 1), (side_b, -1)):
             facing = (px * sign * light[0] + py * sign * light[1])
-            t = 0.5 - 0.45 * facing
+            # Small stars get little shading, or half of each point disappears.
+            t = 0.5 - 0.45 * facing if short_points else 0.72 - 0.15 * facing
             colour = ramp(np.array(t, np.float32), pal.GOLD_RAMP)
             canvas.over(colour, polygon_mask(w, h, [[centre, tip, side]]))
 
@@ -87,15 +98,20 @@ def draw_emblem(canvas, cx, cy, r, swords=True, halo=True, detail=True):
     d = sd_circle(xx, yy, cx, cy, r)
 
     if swords:
-        _sword(canvas, cx, cy, r * 2.7, r * 0.17, math.radians(-42))
-        _sword(canvas, cx, cy, r * 2.7, r * 0.17, math.radians(42))
+        _sword(canvas, cx, cy, r, math.radians(-36))
+        _sword(canvas, cx, cy, r, math.radians(36))
 
     # Outer metal ring with a dark edge line.
     outer = coverage(d)
-    ring_w = max(1.2, r * 0.15)
+    ring_w = max(1.8, r * 0.15)
     ring = coverage(sd_ring(d + ring_w / 2, ring_w))
     canvas.over(pal.GOLD_DARK, outer)
-    canvas.over(ramp(bevel(outer, max(1.0, ring_w * 0.5)), pal.GOLD_RAMP), ring)
+    # Lit like a rounded band: both edges catch or lose the light, the middle stays bright.
+    lit = bevel(ring, max(1.0, ring_w * 0.35), light=(-0.55, -0.85))
+    canvas.over(ramp(lit * 0.85 + 0.12, pal.GOLD_RAMP), ring)
+    if detail:
+        groove = coverage(sd_ring(d + ring_w * 0.5, max(0.8, r * 0.012)))
+        canvas.over(pal.GOLD_DARK, groove * 0.55)
 
     # Inner field: deep blue, lighter towards the centre, with faint rays.
     field_r = r - ring_w
@@ -124,7 +140,8 @@ def draw_emblem(canvas, cx, cy, r, swords=True, halo=True, detail=True):
         glow = np.clip(1 - dist / 0.8, 0, 1) ** 2 * field
         canvas.over(pal.GLOW_BLUE, glow * 0.35)
 
-    _star(canvas, cx, cy, field_r * (0.86 if detail else 0.95))
+    # Below about 20 pixels the short points only blur the long ones.
+    draw_star(canvas, cx, cy, field_r * (0.86 if detail else 0.95), short_points=r >= 10)
 
     # Ruby in the centre, with a highlight.
     gem_r = r * 0.16

@@ -55,19 +55,23 @@ def draw_frame():
 
 
 def _corner_emblem(c):
-    """The small emblem and a recessed plate for the server label, in the top-left corner."""
+    """The small emblem and a tab hanging from the top edge for the server label."""
     xx, yy = c.grid()
-    # Label plate: a dark recess from the emblem to the end of the corner piece.
-    plate = sd_round_rect(xx, yy, LABEL_X - 10, 4, CORNER_WIDTH - 22, STRIP - 6, 5)
-    fade = np.clip((CORNER_WIDTH - 22 - xx) / 40, 0, 1)
-    c.over(pal.NAVY_DEEPEST, coverage(plate) * 0.75 * fade)
-    c.over(pal.GOLD_SHADOW, coverage(np.abs(plate) - 0.5) * fade * 0.9)
-    draw_emblem(c, 36, 15.5, 14.5, swords=False, halo=False, detail=False)
-    # Two short gold wings from the emblem towards the label.
-    for y in (9.5, 21.5):
-        wing = coverage(sd_segment(xx, yy, 53, y, 66, 15.5) - 1.0)
-        _trim(c, wing)
-    c.under(pal.GLOW_BLUE, blur(coverage(np.hypot(xx - 36, yy - 15.5) - 14.5), 3) * 0.6)
+    # Label tab: the label's 15-pixel line starts at LABEL_X, its baseline on row 13.
+    x0, x1 = LABEL_X - 9, CORNER_WIDTH - 12
+    tab = sd_round_rect(xx, yy, x0, -8, x1, 19, 6)
+    m = coverage(tab)
+    c.over(pal.BLACK, blur(shift(m, 0, 1), 1.5) * 0.8)
+    c.over(ramp(yy / 19, [(0, pal.NAVY_DEEPEST), (1, pal.NAVY_DEEP)]), m)
+    c.over(pal.GOLD_SHADOW, coverage(np.abs(tab + 0.6) - 0.6))
+    # A gold rule from the emblem to the tab, with a diamond in its middle.
+    rule = coverage(sd_segment(xx, yy, 40, 15.5, x0 - 4, 15.5) - 0.7)
+    diamond = coverage(np.abs(xx - (40 + x0 - 4) / 2) + np.abs(yy - 15.5) - 3.5)
+    metal = np.maximum(rule, diamond)
+    c.over(pal.BLACK, shift(metal, 0, 1) * 0.6)
+    _trim(c, metal)
+    c.under(pal.GLOW_BLUE, blur(coverage(np.hypot(xx - 22, yy - 15.5) - 13.5), 3) * 0.5)
+    draw_emblem(c, 22, 15.5, 13.5, swords=False, halo=False, detail=False)
 
 
 def draw_pieces():
@@ -102,8 +106,10 @@ def _tab(width, hover, danger=False):
     tab = coverage(d)
     t = yy / TAB_HEIGHT
     if hover:
-        top = mix(pal.CLOSE_RED, pal.GLOW_WARM, 0.15) if danger else mix(pal.NAVY_EDGE, pal.GLOW_WARM, 0.3)
-        fill = ramp(t, [(0, top), (1, mix(top, pal.NAVY_DEEP, 0.5))])
+        if danger:
+            fill = ramp(t, [(0, mix(pal.CLOSE_RED, pal.GLOW_WARM, 0.2)), (1, pal.RUBY_DARK)])
+        else:
+            fill = ramp(t, [(0, pal.HOVER_TOP), (1, pal.HOVER_BOTTOM)])
     else:
         fill = ramp(t, [(0, pal.NAVY_DEEP), (1, pal.NAVY_LIGHT)])
     c.under(pal.BLACK, blur(shift(tab, 0, 1), 1.2) * 0.7)
@@ -186,7 +192,7 @@ def draw_text_buttons():
             plate = coverage(d)
             t = yy / 26
             if hover:
-                fill = ramp(t, [(0, mix(pal.NAVY_EDGE, pal.GLOW_WARM, 0.3)), (1, pal.NAVY)])
+                fill = ramp(t, [(0, pal.HOVER_TOP), (1, pal.HOVER_BOTTOM)])
             else:
                 fill = ramp(t, [(0, pal.NAVY_LIGHT), (1, pal.NAVY_DEEP)])
             c.over(fill, plate)

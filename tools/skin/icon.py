@@ -22,7 +22,7 @@ def draw(size):
     # The swords stick out diagonally, so the medallion is smaller when they are drawn.
     r = size * (0.36 if big else 0.5) - 0.5
     draw_emblem(c, size / 2, size / 2 + (size * 0.04 if big else 0), r,
-                swords=big, halo=size >= 256, detail=big)
+                swords=big, halo=size >= 256, detail=size >= 128)
     return c
 
 
