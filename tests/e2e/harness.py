@@ -480,6 +480,7 @@ class Session:
     # --- programs ----------------------------------------------------------------------------
 
     def run(self, exe, args=(), cwd=None, name=None):
+        exe = os.path.abspath(exe)
         name = name or os.path.splitext(os.path.basename(exe))[0]
         cwd = cwd or self.work_dir
         self.log("run %s %s (in %s)" % (exe, " ".join(args), cwd))
