@@ -204,11 +204,6 @@ def kill_wine(prefix):
         pass
 
 
-def windows_path(path):
-    """The Wine drive-Z name of a Linux path."""
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
-
-
 # ---------------------------------------------------------------------------------------------
 # Xvfb
 # ---------------------------------------------------------------------------------------------
@@ -422,7 +417,8 @@ class Session:
         signal.alarm(0)
         for process in self.processes:
             process.kill()
-        if self.env is not None:
+        if self.lock.fd is not None:
+            # Holding the lock, every Wine process of the prefix is this session's.
             kill_wine(self.prefix)
         self.xvfb.stop()
         if self._watchdog is not None:
