@@ -10,24 +10,25 @@ from paint import Canvas, bevel, blur, coverage, mix, ramp, sd_round_rect, shift
 
 LARGE = (174, 44)
 
-# (number, label, fill from top to bottom): the first is the call to action.
+# Fills from top to bottom, at rest and hovered: the call to action is ember, the rest navy.
+EMBER_FILL = ((pal.EMBER, pal.RUBY_DARK), (mix(pal.EMBER, pal.GLOW_WARM, 0.45), pal.RUBY))
+NAVY_FILL = ((pal.NAVY_EDGE, pal.NAVY_DEEP), (mix(pal.HOVER_TOP, pal.WHITE, 0.1), pal.HOVER_BOTTOM))
+
 LARGE_BUTTONS = [
-    ("03", "开始游戏", (pal.EMBER, pal.RUBY_DARK)),
-    ("04", "账号注册", (pal.NAVY_EDGE, pal.NAVY_DEEP)),
-    ("05", "游戏充值", (pal.NAVY_EDGE, pal.NAVY_DEEP)),
-    ("06", "客服中心", (pal.NAVY_EDGE, pal.NAVY_DEEP)),
+    ("03", "开始游戏", EMBER_FILL),
+    ("04", "账号注册", NAVY_FILL),
+    ("05", "游戏充值", NAVY_FILL),
+    ("06", "客服中心", NAVY_FILL),
 ]
 
 
-def draw_large(label, colours, hover):
+def draw_large(label, fills, hover):
     w, h = LARGE
     c = Canvas(w, h)
     xx, yy = c.grid()
     d = sd_round_rect(xx, yy, 5, 4, w - 5, h - 5, 9)
     body = coverage(d)
-    top, bottom = colours
-    if hover:
-        top, bottom = mix(top, pal.WHITE, 0.22), mix(bottom, top, 0.3)
+    top, bottom = fills[1] if hover else fills[0]
     t = (yy - 4) / (h - 9)
     c.over(ramp(t, [(0, mix(top, pal.WHITE, 0.12)), (0.48, top), (0.52, mix(top, bottom, 0.5)),
                     (1, bottom)]), body)
@@ -58,9 +59,9 @@ def draw_large(label, colours, hover):
 
 def draw_all():
     out = {}
-    for number, label, colours in LARGE_BUTTONS:
-        out["btn_" + number + ".png"] = draw_large(label, colours, False)
-        out["btnon_" + number + ".png"] = draw_large(label, colours, True)
+    for number, label, fills in LARGE_BUTTONS:
+        out["btn_" + number + ".png"] = draw_large(label, fills, False)
+        out["btnon_" + number + ".png"] = draw_large(label, fills, True)
     return out
 
 

@@ -51,6 +51,14 @@ def draw_frame():
     trim = coverage(-inner) - coverage(-(inner - 3))
     _trim(c, np.clip(trim, 0, 1))
     c.over(pal.BLACK, coverage(np.abs(inner - 3.5) - 0.5) * 0.6)
+
+    # A gold stud where the trim turns at each corner of the page.
+    studs = np.zeros_like(xx)
+    for sx in (BORDER - 1.5, FW - BORDER + 1.5):
+        for sy in (STRIP - 1.5, FH - BORDER + 1.5):
+            studs = np.maximum(studs, coverage(np.abs(xx - sx) + np.abs(yy - sy) - 5.5))
+    c.over(pal.BLACK, blur(shift(studs, 0, 1), 1.0) * 0.8)
+    _trim(c, studs)
     return c
 
 

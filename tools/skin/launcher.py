@@ -255,6 +255,9 @@ def draw_title_button(background, at, glyph, hover):
     x, y = at
     s = BUTTON_SIZE
     c = background.crop(x, y, s, s)
+    # The button is stored without alpha, so the window must be opaque all under it.
+    if float(c.alpha.min()) < 1.0:
+        raise SystemExit("launcher: the background is not opaque under the button at %r" % (at,))
     xx, yy = c.grid()
     _button_plate(c, xx, yy, 0, 0, hover)
     mark = glyph(xx, yy, 0, 0)
