@@ -310,7 +310,7 @@ def _watchdog_main(xvfb_pid, prefix):
 class WineProcess:
     """One Windows program started by a Session; its output goes to files in the work dir."""
 
-    def __init__(self, session, exe, args, cwd, name):
+    def __init__(self, session, exe, args, cwd, name, env):
         self.session = session
         self.exe = exe
         self.stdout_path = os.path.join(session.work_dir, name + ".stdout.txt")
@@ -318,7 +318,7 @@ class WineProcess:
         self.returncode = None
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.popen = subprocess.Popen([WINE_RUN, session.prefix, exe] + list(args), cwd=cwd,
-                                          env=session.env, stdin=subprocess.DEVNULL,
+                                          env=env, stdin=subprocess.DEVNULL,
                                           stdout=out, stderr=err, start_new_session=True)
 
     def running(self):
@@ -475,12 +475,15 @@ class Session:
 
     # --- programs ----------------------------------------------------------------------------
 
-    def run(self, exe, args=(), cwd=None, name=None):
-        exe = os.path.abspath(exe)
+    def run(self, exe, args=(), cwd=None, name=None, env=None):
+        """Starts a program: a Linux path to an .exe, or a Wine program such as "reg". `env`
+        adds variables (a recording xdg-open first on PATH, say)."""
+        if os.path.exists(exe):
+            exe = os.path.abspath(exe)
         name = name or os.path.splitext(os.path.basename(exe))[0]
         cwd = cwd or self.work_dir
         self.log("run %s %s (in %s)" % (exe, " ".join(args), cwd))
-        process = WineProcess(self, exe, args, cwd, name)
+        process = WineProcess(self, exe, args, cwd, name, dict(self.env, **(env or {})))
         self.processes.append(process)
         return process
 
