@@ -8,8 +8,6 @@ the 256-pixel image as PNG, as the format allows for that size.
 import io
 import struct
 
-import numpy as np
-
 from emblem import draw_emblem
 from paint import Canvas
 

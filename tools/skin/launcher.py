@@ -171,14 +171,13 @@ def _ribbon(c, xx, yy):
         inner_x, outer_x = ex - s * 22, ex + s * 40
         tails.append([(inner_x, top), (outer_x, top), (outer_x - s * 12, (top + bottom) / 2),
                       (outer_x, bottom), (inner_x, bottom)])
-        folds.append([(ex, centre_y(ex) + band_h), (ex - s * 22, top + 2 * band_h - 0.5),
+        folds.append([(ex, centre_y(ex) + band_h), (ex - s * 22, bottom - 0.5),
                       (ex - s * 1, centre_y(ex) + band_h - 10)])
     tail = polygon_mask(w, h, tails)
     c.over(pal.BLACK, blur(shift(tail, 2, 4), 3) * 0.6)
     c.over(ramp((yy - cy) / 70 + 0.5, [(0, pal.RIBBON), (1, pal.RIBBON_DARK)]), tail)
-    c.over(pal.GOLD_SHADOW, np.clip(tail - polygon_mask(w, h, [
-        [(x, y) for x, y in t] for t in tails]) + coverage(np.abs(np.abs(yy - (
-            centre_y(cx + half) - band_h + 10 + band_h)) - (band_h - 3)) - 0.8) * tail, 0, 1) * 0.8)
+    tail_mid = centre_y(cx + half) + 10
+    c.over(pal.GOLD_SHADOW, coverage(np.abs(np.abs(yy - tail_mid) - (band_h - 3)) - 0.8) * tail)
     c.over(pal.RIBBON_DARK * 0.6, polygon_mask(w, h, folds))
 
     # The band itself.

@@ -5,8 +5,6 @@ import struct
 
 from PIL import Image
 
-import numpy as np
-
 # Colour type and bit depth of each format name used by the table.
 FORMATS = {"RGBA": (6, 8), "RGB": (2, 8), "P1": (3, 1)}
 
