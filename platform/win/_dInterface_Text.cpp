@@ -1,6 +1,10 @@
 #include "_dInterface.h"
 
-void _dInterface::DrawBitmapText(dPtr<dObject> bitmap, int a, String text, int b, int c,
-                                 dPtr<dBitmapDataFunction> callback, dPtr<dObject> object) {
-    dInterface::DrawBitmapText(bitmap, a, text, b, c, callback, object);
+#include "_dBitmapData.h"
+
+// Every format argument is ignored: all text is one white line in the embedded face.
+void _dInterface::DrawBitmapText(dPtr<dObject> bitmap, int, String text, int, int,
+                                 dPtr<dBitmapDataFunction>, dPtr<dObject>) {
+    if (bitmap)
+        static_cast<_dBitmapData*>(bitmap.Get())->RasterizeText(text);
 }
