@@ -6,6 +6,5 @@ void _dInterface::LoadBitmapByName(dPtr<dObject> bitmap, String name,
                                    dPtr<dLoadFunction> onComplete, dPtr<dLoadFunction> onProgress,
                                    dPtr<dLoadFunction> onError) {
     if (bitmap)
-        static_cast<_dBitmapData*>(bitmap.Get())
-            ->LoadEmbeddedPng(name, onComplete, onProgress, onError);
+        _dBitmapData::From(bitmap)->LoadEmbeddedPng(name, onComplete, onProgress, onError);
 }

@@ -6,5 +6,5 @@
 void _dInterface::DrawBitmapText(dPtr<dObject> bitmap, int, String text, int, int,
                                  dPtr<dBitmapDataFunction>, dPtr<dObject>) {
     if (bitmap)
-        static_cast<_dBitmapData*>(bitmap.Get())->RasterizeText(text);
+        _dBitmapData::From(bitmap)->RasterizeText(text);
 }
