@@ -6,10 +6,21 @@ if(CMAKE_CROSSCOMPILING)
     # too). Set here: the Windows platform files reset it after the toolchain file.
     set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 
-    if(NOT EXISTS ${LAUNCHER_DEPS_DIR}/freetype-mingw/lib/libfreetype.a)
-        message(FATAL_ERROR "FreeType for MinGW is missing from ${LAUNCHER_DEPS_DIR}: "
-                            "run tools/setup first")
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/FreeTypeMinGWOptions.txt freetype_options REGEX "^[^#]")
+    set(freetype_built_options)
+    if(EXISTS ${LAUNCHER_DEPS_DIR}/freetype-mingw/build-options)
+        file(STRINGS ${LAUNCHER_DEPS_DIR}/freetype-mingw/build-options freetype_built_options)
     endif()
+    if(NOT EXISTS ${LAUNCHER_DEPS_DIR}/freetype-mingw/lib/libfreetype.a
+       OR NOT freetype_built_options STREQUAL freetype_options)
+        message(FATAL_ERROR "FreeType for MinGW in ${LAUNCHER_DEPS_DIR} is missing or was built "
+                            "with other options: run tools/setup first")
+    endif()
+
+    # FreeType's gzip support calls MinGW's zlib; static linking needs it after FreeType.
+    find_package(ZLIB REQUIRED)
+    find_package(Freetype REQUIRED)
+    set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
 
     # FreeType 2.12 built without the system zlib compiles its own copy into ftgzip.c and
     # exports part of it under zlib's names (inflateInit_, zlibVersion ...), which collide with

@@ -1,4 +1,4 @@
-// The embedded image table against the skin's specification: names in order, pixel sizes and
+// The embedded image table against the skin's table: names in order, pixel sizes and
 // formats, and well-formed PNG streams (chunk CRCs, a complete zlib stream of the right size).
 #include "EmbeddedFiles.h"
 
