@@ -25,6 +25,9 @@ _dInterface::~_dInterface() {
         }
     }
     root.Release();
+    // A timer's callback holds the dTimer that holds the timer.
+    for (const dPtr<_dTimer>& timer : timers)
+        timer->ReleaseCallback();
 }
 
 void _dInterface::Init() {

@@ -1,45 +1,48 @@
 #include "_dInterface.h"
 
+#include "_dMap.h"
+
+// Nothing in this program makes a platform map: dMap keeps its own entries.
+
 dPtr<dObject> _dInterface::CreateMap() {
-    return dInterface::CreateMap();
+    return MakePtr<_dMap>();
 }
 
 void _dInterface::MapSet(dPtr<dObject> map, dPtr<dObject> key, dPtr<dObject> value) {
-    dInterface::MapSet(map, key, value);
+    map.Cast<_dMap>()->Set(std::move(key), std::move(value));
 }
 
 dPtr<dObject> _dInterface::MapGet(dPtr<dObject> map, dPtr<dObject> key, dPtr<dObject> fallback) {
-    return dInterface::MapGet(map, key, fallback);
+    return map.Cast<_dMap>()->Get(key, std::move(fallback));
 }
 
-dPtr<dObject> _dInterface::Reserved7(dPtr<dObject> map) {
-    return dInterface::Reserved7(map);
+// The map is never asked for its length: this platform answers 0 for every map.
+int _dInterface::GetMapLength(dPtr<dObject>) {
+    return 0;
 }
 
-dPtr<dObject> _dInterface::Reserved8(dPtr<dObject> map, dPtr<dObject> object) {
-    return dInterface::Reserved8(map, object);
+// ---- Operations without a role -------------------------------------------------------------
+
+dPtr<dObject> _dInterface::Reserved7(dPtr<dObject>) {
+    return nullptr;
 }
 
-dPtr<dObject> _dInterface::Reserved9(dPtr<dObject> map, dPtr<dObject> object) {
-    return dInterface::Reserved9(map, object);
+dPtr<dObject> _dInterface::Reserved8(dPtr<dObject>, dPtr<dObject> object) {
+    return object;
 }
 
-void _dInterface::Reserved10(dPtr<dObject> map, dPtr<dObject> object) {
-    dInterface::Reserved10(map, object);
+dPtr<dObject> _dInterface::Reserved9(dPtr<dObject>, dPtr<dObject> object) {
+    return object;
 }
 
-dPtr<dObject> _dInterface::Reserved11(dPtr<dObject> map, dPtr<dObject> object) {
-    return dInterface::Reserved11(map, object);
+void _dInterface::Reserved10(dPtr<dObject>, dPtr<dObject>) {}
+
+dPtr<dObject> _dInterface::Reserved11(dPtr<dObject>, dPtr<dObject>) {
+    return nullptr;
 }
 
-dPtr<dObject> _dInterface::Reserved12(dPtr<dObject> map, dPtr<dObject> object) {
-    return dInterface::Reserved12(map, object);
+dPtr<dObject> _dInterface::Reserved12(dPtr<dObject>, dPtr<dObject>) {
+    return nullptr;
 }
 
-int _dInterface::GetMapLength(dPtr<dObject> map) {
-    return dInterface::GetMapLength(map);
-}
-
-void _dInterface::Reserved13(dPtr<dObject> map) {
-    dInterface::Reserved13(map);
-}
+void _dInterface::Reserved13(dPtr<dObject>) {}

@@ -1,0 +1,79 @@
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace NumberText {
+
+namespace {
+
+// White space as the C locale's isspace has it.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
+int ParseInt(const char* text) {
+    const char* p = text;
+    while (IsSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    // Accumulated as a magnitude that stops growing just past the 32-bit range, so any number
+    // of digits is read without overflow.
+    const int64_t limit = int64_t{std::numeric_limits<int>::max()} + 1;
+    int64_t magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (magnitude < limit)
+            magnitude = magnitude * 10 + (*p - '0');
+    }
+    if (negative)
+        return magnitude >= limit ? std::numeric_limits<int>::min() : static_cast<int>(-magnitude);
+    return magnitude >= limit ? std::numeric_limits<int>::max() : static_cast<int>(magnitude);
+}
+
+float ParseFloat(const char* text) {
+    return static_cast<float>(std::strtod(text, nullptr));
+}
+
+std::string FormatInt(int value, int radix) {
+    if (radix != 10 && radix != 16)
+        return std::string();
+    char digits[16];
+    char* p = digits + sizeof digits;
+    if (radix == 16) {
+        uint32_t pattern = static_cast<uint32_t>(value);
+        do {
+            *--p = "0123456789abcdef"[pattern & 15];
+            pattern >>= 4;
+        } while (pattern != 0);
+        return std::string(p, digits + sizeof digits);
+    }
+    // The magnitude as unsigned, which holds that of the most negative value too.
+    uint32_t magnitude =
+        value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    return std::string(p, digits + sizeof digits);
+}
+
+std::string FormatFloat(float value) {
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    // The largest float has 39 integer digits; with the sign, the point and six decimals this
+    // fits with room to spare.
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return text;
+}
+
+} // namespace NumberText

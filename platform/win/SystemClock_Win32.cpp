@@ -1,0 +1,7 @@
+#include "SystemClock.h"
+
+#include <windows.h>
+
+uint32_t SystemTickCount() {
+    return GetTickCount();
+}
