@@ -1,0 +1,44 @@
+#pragma once
+
+#include "_dInterface.h"
+
+#include <cstdint>
+#include <vector>
+
+// The launcher window in its in-game layout on a 1920 x 1080 screen, built as the widget
+// toolkit builds it: a UI layer 40 pixels shorter than the window, the hidden launcher
+// background with its two buttons, the nine-slice frame filling the layer (one bitmap composed
+// from the eight bk*.png border pieces and the empty centre), the six frame buttons and the
+// server label. Images come from the embedded skin through the product's PNG reader, the label
+// through the text rasteriser.
+class InGameScene {
+public:
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
+    InGameScene();
+    ~InGameScene();
+    InGameScene(const InGameScene&) = delete;
+    InGameScene& operator=(const InGameScene&) = delete;
+
+    // Marks the rectangle dirty and repaints it into the window's pixels.
+    void Repaint(int left, int top, int right, int bottom);
+    // The same repaint of the whole window with the compositor tests' per-pixel oracle, into
+    // `out` (kWidth x kHeight words): the plain reference, and the pixels the repaint must give.
+    void RepaintWithOracle(uint32_t* out) const;
+
+    const std::vector<uint32_t>& Window() const { return window; }
+    // Skin images that did not load: the scene is then not the launcher's.
+    int MissingImages() const { return missingImages; }
+
+private:
+    dPtr<dObject> Sprite(const dPtr<dObject>& parent, int x, int y);
+    dPtr<dObject> ImageSprite(const dPtr<dObject>& parent, const char* image, int x, int y);
+    dPtr<_dBitmapData> LoadSkin(const char* name);
+    dPtr<_dBitmapData> ComposeFrame(int width, int height);
+
+    std::vector<uint32_t> window;
+    _dInterface platform;
+    dInterface* previousInterface{nullptr};
+    int missingImages{0};
+};

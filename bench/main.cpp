@@ -1,0 +1,53 @@
+// The launcher's benchmarks in one run: Google Benchmark's own table, the correctness checks of
+// what was measured, and one line per comparison with our time, the reference's and the ratio.
+// --no_checks leaves the checks out (for measuring a benchmark's memory alone).
+#include "BenchCheck.h"
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::vector<Comparison> kComparisons = {
+    {"full repaint 1920x1080 vs memcpy of 8 MB", "BM_RepaintFull", "BM_Memcpy8MB"},
+    {"full repaint 1920x1080 vs per-pixel oracle", "BM_RepaintFull", "BM_RepaintFullOracle"},
+    {"31x31 dirty repaint vs full (area 0.046%)", "BM_RepaintButton", "BM_RepaintFull"},
+    {"decode 34 skin PNGs vs libpng 1.6", "BM_DecodeSkinOurs", "BM_DecodeSkinLibpng"},
+    {"text \"双线12服\" vs FreeType alone", "DrawOurs/label", "DrawFreeType/label"},
+    {"text of 100 characters vs FreeType alone", "DrawOurs/line100", "DrawFreeType/line100"},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool checks = true;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no_checks") == 0)
+            checks = false;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    if (checks) {
+        for (const BenchCheck* check : RegisteredChecks())
+            std::cout << "check: " << check->name << ": " << check->run() << '\n';
+        std::cout << std::endl;
+    }
+    // Colour only on a terminal: the output is often kept in a log.
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(std::cout, kComparisons);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""Writes the fuzz targets' seed corpora into OUTPUT/<target>/: small valid PNG files of every
+format the reader converts (and one it does not), with every filter type; texts with every
+UTF-8 length; and the inputs the text targets read (see each target's source for its layout)."""
+
+import os
+import struct
+import sys
+import zlib
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png(width, height, depth, colour, rows, palette=None, alpha=None, idat_parts=1, extra=b""):
+    """rows: raw row bytes (without filter bytes); filter type i % 5 is applied to row i."""
+    bpp = max(1, {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour] * depth // 8)
+    raw = bytearray()
+    previous = bytes(len(rows[0]))
+    for i, row in enumerate(rows):
+        kind = i % 5
+        raw.append(kind)
+        raw += filtered(kind, row, previous, bpp)
+        previous = row
+    data = zlib.compress(bytes(raw), 9)
+    out = b"\x89PNG\r\n\x1a\n"
+    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0))
+    out += extra
+    if palette:
+        out += chunk(b"PLTE", b"".join(bytes(c) for c in palette))
+    if alpha:
+        out += chunk(b"tRNS", bytes(alpha))
+    step = (len(data) + idat_parts - 1) // idat_parts
+    for start in range(0, len(data), step):
+        out += chunk(b"IDAT", data[start:start + step])
+    return out + chunk(b"IEND", b"")
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def filtered(kind, row, above, bpp):
+    out = bytearray()
+    for i, x in enumerate(row):
+        left = row[i - bpp] if i >= bpp else 0
+        up = above[i]
+        upper_left = above[i - bpp] if i >= bpp else 0
+        predictor = [0, left, up, (left + up) // 2, paeth(left, up, upper_left)][kind]
+        out.append((x - predictor) & 0xFF)
+    return bytes(out)
+
+
+def pattern(width, height, channels, depth=8):
+    """Rows of a gradient with some noise, `channels` samples of `depth` bits per pixel."""
+    rows = []
+    for y in range(height):
+        bits = []
+        for x in range(width):
+            for c in range(channels):
+                bits.append(((x * 37 + y * 91 + c * 53) ^ (x * y)) % (1 << depth))
+        if depth == 8:
+            rows.append(bytes(bits))
+        else:
+            packed = bytearray()
+            per_byte = 8 // depth
+            for i in range(0, len(bits), per_byte):
+                group = bits[i:i + per_byte] + [0] * (per_byte - len(bits[i:i + per_byte]))
+                value = 0
+                for sample in group:
+                    value = value << depth | sample
+                packed.append(value)
+            rows.append(bytes(packed))
+    return rows
+
+
+def png_seeds():
+    palette = [(i * 15 % 256, i * 40 % 256, 255 - i * 7 % 256) for i in range(16)]
+    return {
+        "rgb8.png": png(7, 6, 8, 2, pattern(7, 6, 3)),
+        "rgba8.png": png(5, 6, 8, 6, pattern(5, 6, 4)),
+        "palette8_trns.png": png(6, 5, 8, 3, pattern(6, 5, 1, 8),
+                                 palette=[(i, 255 - i, i // 2) for i in range(256)],
+                                 alpha=[0, 128, 255]),
+        "palette4_odd_width.png": png(5, 5, 4, 3, pattern(5, 5, 1, 4), palette=palette,
+                                      alpha=[0]),
+        "palette1.png": png(6, 6, 1, 3, pattern(6, 6, 1, 1), palette=[(0, 0, 0), (255, 255, 255)]),
+        "grey8.png": png(4, 5, 8, 0, pattern(4, 5, 1)),
+        "rgba8_split_idat_text.png": png(9, 5, 8, 6, pattern(9, 5, 4), idat_parts=3,
+                                         extra=chunk(b"tEXt", b"Comment\0seed")),
+        "one_pixel.png": png(1, 1, 8, 6, [b"\x01\x02\x03\x04"]),
+        "no_chunks.png": b"\x89PNG\r\n\x1a\n",
+    }
+
+
+TEXTS = {
+    "ascii": b"abc",
+    "two_bytes": "aé#b".encode(),
+    "three_bytes": "双线12服".encode(),
+    "four_bytes": "A\U0001F600B".encode(),
+    "every_length": "a\u00e9\u4e2d\U0001F600".encode(),
+    "line_break_inside": b"\xe4\xb8\x0d\x0a\x20\xad\xe4\xb8\x0d\xad",
+    "missing_continuation": b"\x41\xc3",
+    "stray_continuation": b"\x41\x80\x42",
+    "overlong_nul": b"\x41\xc0\x80\x42",
+    "long_leads": b"\xf8\x88\x80\x80\x80\xfc\x84\x80\x80\x80\x80\xfe\xff",
+}
+
+
+def text_seeds():
+    return {name + ".txt": text for name, text in TEXTS.items()}
+
+
+def split_seeds():
+    """Text, a NUL byte, the delimiter."""
+    cases = [(b"a,b", b","), (b"a,,b,", b","), (b",a", b","), (b"", b","), (b"x||y", b"||"),
+             (b"a|", b"||"), ("双,线,12服".encode(), b","), ("线双线".encode(), "线".encode()),
+             (b"a\xf0\x9f\x98\x80b", "\U0001F600".encode()), (b"abc", b"")]
+    return {"split%d" % i: text + b"\0" + delimiter for i, (text, delimiter) in enumerate(cases)}
+
+
+def service_seeds():
+    """Character index (signed byte), search start (signed byte), text, a NUL byte, needle."""
+    out = {}
+    for i, (name, text) in enumerate(TEXTS.items()):
+        out["services_" + name] = bytes([i % 5, 0]) + text + b"\0" + text[-2:]
+    out["services_negative"] = b"\xff\xfe" + "a中b".encode() + b"\0b"
+    out["services_empty_needle"] = b"\x03\x03abc\0"
+    return out
+
+
+def number_seeds():
+    """A 32-bit integer, a radix byte, a 32-bit float (all little-endian), then a text."""
+    cases = [(0, 10, 0.0, b"0"), (-1, 16, -1.5, b"  -123abc"), (255, 16, 3.4028235e38, b"+42"),
+             (-2147483648, 10, 1e-45, b"-2147483649"), (2147483647, 8, float("inf"), b"1e40"),
+             (10, 2, float("nan"), b"nan"), (7, 0, 0.1, b"0x1F"), (3, 36, -0.0, b"\t\n 12.5e-3x")]
+    return {"numbers%d" % i: struct.pack("<iBf", n, radix, f) + text
+            for i, (n, radix, f, text) in enumerate(cases)}
+
+
+def main():
+    output = sys.argv[1]
+    corpora = {
+        "png_decoder": png_seeds(),
+        "text_conversion": text_seeds(),
+        "split": split_seeds(),
+        "string_services": service_seeds(),
+        "number_conversions": number_seeds(),
+    }
+    for target, files in corpora.items():
+        folder = os.path.join(output, target)
+        os.makedirs(folder, exist_ok=True)
+        for name, data in files.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()
