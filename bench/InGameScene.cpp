@@ -132,9 +132,9 @@ dPtr<_dBitmapData> InGameScene::ComposeFrame(int W, int H) {
     const int w8 = std::min(W / 2, pw[8]), h8 = std::min(H / 2, ph[8]);
     const int w3 = std::min(W / 2, pw[3]), w5 = std::min(W / 2, pw[5]);
     const dRect destination[9] = {
-        {0, 0, w0, h0},          {w0, 0, W - w2, h0},     {W - w2, 0, W, h2},
-        {0, h0, w3, H - h6},     {w3, h0, W - w5, H - h6}, {W - w5, h2, W, H - h8},
-        {0, H - h6, w6, H},      {w6, H - h6, W - w8, H}, {W - w8, H - h8, W, H}};
+        {0, 0, w0, h0},      {w0, 0, W - w2, h0},      {W - w2, 0, W, h2},
+        {0, h0, w3, H - h6}, {w3, h0, W - w5, H - h6}, {W - w5, h2, W, H - h8},
+        {0, H - h6, w6, H},  {w6, H - h6, W - w8, H},  {W - w8, H - h8, W, H}};
     const dRect source[9] = {{0, 0, w0, h0},
                              {0, 0, pw[1], h0},
                              {pw[2] - w2, 0, pw[2], h2},

@@ -1,6 +1,6 @@
 // Runs a fuzz target over saved inputs without libFuzzer: each argument is a file or a folder of
-// files, every file one input; a path that does not exist holds no inputs. This is how the native and sanitizer builds replay the
-// regression inputs; a broken property or a crash fails the run.
+// files, every file one input; a path that does not exist holds no inputs. This is how the native
+// and sanitizer builds replay the regression inputs; a broken property or a crash fails the run.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
