@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -23,15 +22,6 @@ bool IsType(const unsigned char type[4], const char* name) {
 
 template <class T> void ReleaseBuffer(std::vector<T>& buffer) {
     std::vector<T>().swap(buffer);
-}
-
-inline unsigned char PaethPredictor(int left, int above, int upperLeft) {
-    const int pa = std::abs(above - upperLeft);
-    const int pb = std::abs(left - upperLeft);
-    const int pc = std::abs(left + above - 2 * upperLeft);
-    if (pa <= pb && pa <= pc)
-        return static_cast<unsigned char>(left);
-    return static_cast<unsigned char>(pb <= pc ? above : upperLeft);
 }
 
 } // namespace
@@ -181,55 +171,6 @@ size_t _dPngDecoder::Inflate(const unsigned char* in, size_t inLength, unsigned 
     const size_t written = outLength - stream.avail_out;
     inflateEnd(&stream);
     return written;
-}
-
-// =============================================================================================
-// Unfiltering
-// =============================================================================================
-
-void _dPngDecoder::UnfilterRow(unsigned char filter, unsigned char* row, const unsigned char* above,
-                               size_t rowBytes, size_t bpp) {
-    const size_t lead = std::min(bpp, rowBytes);
-    switch (filter) {
-    case 0:
-        return;
-    case 1: // Sub
-        for (size_t i = bpp; i < rowBytes; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
-        return;
-    case 2: // Up
-        if (above)
-            for (size_t i = 0; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + above[i]);
-        return;
-    case 3: // Average
-        if (above) {
-            for (size_t i = 0; i < lead; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + (above[i] >> 1));
-            for (size_t i = bpp; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + ((row[i - bpp] + above[i]) >> 1));
-        } else {
-            for (size_t i = bpp; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + (row[i - bpp] >> 1));
-        }
-        return;
-    case 4: // Paeth; with nothing above the predictor is the left byte, as for Sub
-        if (above) {
-            for (size_t i = 0; i < lead; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + above[i]);
-            for (size_t i = bpp; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(
-                    row[i] + PaethPredictor(row[i - bpp], above[i], above[i - bpp]));
-        } else {
-            for (size_t i = bpp; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
-        }
-        return;
-    default:
-        if (rowBytes > 0)
-            row[0] = 0;
-        return;
-    }
 }
 
 // =============================================================================================

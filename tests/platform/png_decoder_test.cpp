@@ -106,6 +106,35 @@ TEST(PngUnfilterRow, EmptyRowIsNotTouched) {
     EXPECT_EQ(guard, 0x5A);
 }
 
+// The fast paths for 3- and 4-byte pixels against the filters written out as the PNG standard
+// states them.
+TEST(PngUnfilterRow, MatchesTheStandardOnRandomRows) {
+    std::mt19937 random(99);
+    for (size_t bpp : {1, 2, 3, 4, 6, 8})
+        for (size_t rowBytes : {bpp, bpp * 9, bpp * 9 + 1})
+            for (unsigned char filter = 1; filter <= 4; ++filter)
+                for (bool hasAbove : {false, true}) {
+                    Bytes row(rowBytes), above(rowBytes, 0);
+                    for (auto& b : row)
+                        b = static_cast<unsigned char>(random());
+                    if (hasAbove)
+                        for (auto& b : above)
+                            b = static_cast<unsigned char>(random());
+                    Bytes expected = row;
+                    for (size_t i = 0; i < rowBytes; ++i) {
+                        const int a = i >= bpp ? expected[i - bpp] : 0;
+                        const int b = above[i];
+                        const int c = i >= bpp ? above[i - bpp] : 0;
+                        const int predictor[] = {0, a, b, (a + b) / 2, Paeth(a, b, c)};
+                        expected[i] = static_cast<unsigned char>(expected[i] + predictor[filter]);
+                    }
+                    _dPngDecoder::UnfilterRow(filter, row.data(), hasAbove ? above.data() : nullptr,
+                                              rowBytes, bpp);
+                    EXPECT_EQ(row, expected) << "bpp " << bpp << " bytes " << rowBytes << " filter "
+                                             << int(filter) << " above " << hasAbove;
+                }
+}
+
 // =============================================================================================
 // Inflate
 // =============================================================================================
