@@ -1,11 +1,8 @@
 #include "EmbeddedFiles.h"
+#include "LibpngReference.h"
 #include "_dPngDecoder.h"
 
 #include <gtest/gtest.h>
-
-#ifdef HAVE_LIBPNG_REFERENCE
-#include <png.h>
-#endif
 
 #include <cstring>
 #include <string>
@@ -40,24 +37,6 @@ const ExpectedFile kTable[] = {
     {"btn_09.png", 92, 31, 8, 2},     {"btn_10.png", 92, 31, 8, 2},
 };
 
-#ifdef HAVE_LIBPNG_REFERENCE
-std::vector<uint32_t> DecodeWithLibpng(const unsigned char* data, uint32_t size) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size))
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<unsigned char> bgra(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bgra.data(), 0, nullptr))
-        return {};
-    std::vector<uint32_t> out;
-    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
-        out.push_back(uint32_t(bgra[i + 3]) << 24 | uint32_t(bgra[i + 2]) << 16 |
-                      uint32_t(bgra[i + 1]) << 8 | bgra[i]);
-    return out;
-}
-#endif
-
 } // namespace
 
 TEST(EmbeddedFiles, TableHoldsTheSkinInOrder) {
@@ -90,7 +69,7 @@ TEST(EmbeddedFiles, EveryFileDecodesToItsTableEntry) {
             continue;
         }
 #ifdef HAVE_LIBPNG_REFERENCE
-        EXPECT_EQ(pixels, DecodeWithLibpng(record.data, record.size)) << expected.name;
+        EXPECT_EQ(pixels, pngtest::DecodeWithLibpng(record.data, record.size)) << expected.name;
 #endif
     }
 }

@@ -1,11 +1,8 @@
+#include "LibpngReference.h"
 #include "PngFileBuilder.h"
 #include "_dPngDecoder.h"
 
 #include <gtest/gtest.h>
-
-#ifdef HAVE_LIBPNG_REFERENCE
-#include <png.h>
-#endif
 
 #include <random>
 
@@ -463,26 +460,6 @@ std::vector<CorpusImage> MakeCorpus() {
     return corpus;
 }
 
-#ifdef HAVE_LIBPNG_REFERENCE
-std::vector<uint32_t> DecodeWithLibpng(const Bytes& file, int32_t& width, int32_t& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    Bytes bgra(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bgra.data(), 0, nullptr))
-        return {};
-    width = int32_t(image.width);
-    height = int32_t(image.height);
-    std::vector<uint32_t> out;
-    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
-        out.push_back(uint32_t(bgra[i + 3]) << 24 | uint32_t(bgra[i + 2]) << 16 |
-                      uint32_t(bgra[i + 1]) << 8 | bgra[i]);
-    return out;
-}
-#endif
-
 } // namespace
 
 TEST(PngDecode, CorpusMatchesTheRawPixels) {
@@ -499,7 +476,8 @@ TEST(PngDecode, CorpusMatchesTheRawPixels) {
 TEST(PngDecode, CorpusMatchesLibpng) {
     for (const CorpusImage& image : MakeCorpus()) {
         int32_t width = 0, height = 0;
-        const std::vector<uint32_t> reference = DecodeWithLibpng(image.file, width, height);
+        const std::vector<uint32_t> reference =
+            DecodeWithLibpng(image.file.data(), image.file.size(), &width, &height);
         ASSERT_FALSE(reference.empty()) << image.name;
         _dPngDecoder d;
         ASSERT_TRUE(DecodeBytes(d, image.file)) << image.name;
