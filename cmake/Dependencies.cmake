@@ -22,28 +22,6 @@ if(CMAKE_CROSSCOMPILING)
     find_package(Freetype REQUIRED)
     set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
 
-    # FreeType 2.12 built without the system zlib compiles its own copy into ftgzip.c and
-    # exports part of it under zlib's names (inflateInit_, zlibVersion ...), which collide with
-    # MinGW's zlib in the static link. The build links a copy of the archive in which those
-    # names are local to FreeType; with nothing to hide the copy is the same archive.
-    set(_freetype_archive ${LAUNCHER_DEPS_DIR}/freetype-mingw/lib/libfreetype.a)
-    set(_freetype_linked ${CMAKE_BINARY_DIR}/deps/libfreetype.a)
-    if(NOT EXISTS ${_freetype_linked} OR ${_freetype_archive} IS_NEWER_THAN ${_freetype_linked})
-        execute_process(COMMAND ${CMAKE_NM} -A -g --defined-only ${_freetype_archive}
-                        OUTPUT_VARIABLE _freetype_symbols COMMAND_ERROR_IS_FATAL ANY)
-        string(REGEX MATCHALL "ftgzip[^:\n]*:[0-9a-fA-F]+ [A-Z] _[a-z][A-Za-z0-9_]*"
-               _freetype_zlib "${_freetype_symbols}")
-        set(_localize)
-        foreach(line IN LISTS _freetype_zlib)
-            string(REGEX REPLACE ".* " "" symbol "${line}")
-            list(APPEND _localize --localize-symbol=${symbol})
-        endforeach()
-        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/deps)
-        execute_process(COMMAND ${CMAKE_OBJCOPY} ${_localize} ${_freetype_archive}
-                                ${_freetype_linked} COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-    set(FREETYPE_LIBRARY_RELEASE ${_freetype_linked} CACHE FILEPATH "FreeType as linked" FORCE)
-
     # Debian's GoogleTest sources; gtest's own pthread use does not build with MinGW.
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
