@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "SplitCases.h"
 
 #include "Integer.h"
 #include "Split.h"
@@ -18,49 +19,10 @@ protected:
     PlatformScope scope{platform};
 };
 
-// The parts of a Split result by key 0, 1, 2 ...; the null String shows as "<null>".
-std::vector<std::string> Parts(const dPtr<dMap<Integer, String>>& map) {
-    std::vector<std::string> parts;
-    for (int k = 0; k < map->Length(); ++k) {
-        const String part = map->Get(Integer(k));
-        parts.push_back(part.IsNull() ? "<null>" : part.CStr());
-    }
-    return parts;
-}
-
-template <class K, class V> std::vector<std::string> Keys(const dMap<K, V>& map) {
-    std::vector<std::string> keys;
-    for (const auto& entry : map)
-        keys.push_back(entry.first.ToString().CStr());
-    return keys;
-}
-
 } // namespace
 
 TEST_F(MapSplitTest, SplitCutsAtEveryDelimiter) {
-    using P = std::vector<std::string>;
-    struct Case {
-        const char* text;
-        const char* delimiter;
-        P parts;
-    } cases[] = {
-        {"a,b", ",", P{"a", "b"}},
-        {"a,,b", ",", P{"a", "", "b"}},
-        {"a,b,", ",", P{"a", "b", ""}},
-        {",a", ",", P{"", "a"}},
-        {"", ",", P{""}},
-        {",", ",", P{"", ""}},
-        {"x||y", "||", P{"x", "y"}},
-        {"a|", "||", P{"a|"}},
-        {"\xE4\xB8\xAD,\xC3\xA9", ",", P{"\xE4\xB8\xAD", "\xC3\xA9"}},
-        {"1\xE4\xB8\xAD"
-         "2",
-         "\xE4\xB8\xAD", P{"1", "2"}},
-        // An empty delimiter cuts nothing.
-        {"a,b", "", P{"a,b"}},
-        {"", "", P{""}},
-    };
-    for (const Case& c : cases)
+    for (const SplitCase& c : SplitCases())
         EXPECT_EQ(Parts(Split(String(c.text), String(c.delimiter))), c.parts)
             << "'" << c.text << "' at '" << c.delimiter << "'";
     EXPECT_EQ(Split(String("a"), String(","))->RefCount(), 1);

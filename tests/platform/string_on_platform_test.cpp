@@ -1,6 +1,7 @@
 // String, Split and dMap on the real text services: what the core's own tests check against a
 // stand-in platform must hold with the services of the program too.
 #include "ServicesFixture.h"
+#include "SplitCases.h"
 
 #include "Integer.h"
 #include "Split.h"
@@ -13,20 +14,6 @@
 namespace {
 
 using StringOnPlatform = ServicesTest;
-
-std::vector<std::string> Parts(const dPtr<dMap<Integer, String>>& map) {
-    std::vector<std::string> parts;
-    for (int k = 0; k < map->Length(); ++k)
-        parts.push_back(Text(map->Get(Integer(k))));
-    return parts;
-}
-
-template <class K, class V> std::vector<std::string> Keys(const dMap<K, V>& map) {
-    std::vector<std::string> keys;
-    for (const auto& entry : map)
-        keys.push_back(Text(entry.first.ToString()));
-    return keys;
-}
 
 } // namespace
 
@@ -85,26 +72,7 @@ TEST_F(StringOnPlatform, StringsOrderByTheirBytes) {
 }
 
 TEST_F(StringOnPlatform, SplitCutsAtEveryDelimiter) {
-    using P = std::vector<std::string>;
-    struct Case {
-        const char* text;
-        const char* delimiter;
-        P parts;
-    } cases[] = {
-        {"a,b", ",", P{"a", "b"}},
-        {"a,,b", ",", P{"a", "", "b"}},
-        {"a,b,", ",", P{"a", "b", ""}},
-        {",a", ",", P{"", "a"}},
-        {"", ",", P{""}},
-        {"x||y", "||", P{"x", "y"}},
-        {"a|", "||", P{"a|"}},
-        {"\xE4\xB8\xAD,\xC3\xA9", ",", P{"\xE4\xB8\xAD", "\xC3\xA9"}}, // characters stay whole
-        {"1\xE4\xB8\xAD"
-         "2",
-         "\xE4\xB8\xAD", P{"1", "2"}},
-        {"bk1.png,,bk3.png", ",", P{"bk1.png", "", "bk3.png"}},
-    };
-    for (const Case& c : cases)
+    for (const SplitCase& c : SplitCases())
         EXPECT_EQ(Parts(Split(String(c.text), String(c.delimiter))), c.parts)
             << '"' << c.text << "\" at \"" << c.delimiter << '"';
 }
