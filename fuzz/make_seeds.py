@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the fuzz targets' seed corpora into OUTPUT/<target>/: small valid PNG files of every
 format the reader converts (and one it does not), with every filter type; texts with every
-UTF-8 length; and the inputs the text targets read (see each target's source for its layout)."""
+UTF-8 length and the font's characters; and the inputs the text targets read (see each
+target's source for its layout)."""
 
 import os
 import struct
@@ -152,6 +153,9 @@ def main():
         "split": split_seeds(),
         "string_services": service_seeds(),
         "number_conversions": number_seeds(),
+        "text_rasteriser": dict(text_seeds(), **{
+            "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
+            "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),
     }
     for target, files in corpora.items():
         folder = os.path.join(output, target)
