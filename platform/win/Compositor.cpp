@@ -41,6 +41,28 @@ bool MakeTap(float v, int32_t n, Tap& tap) {
     return true;
 }
 
+// BlendPixel over a run of pixels. Eight at a time where all eight are transparent (nothing
+// changes) or all opaque (each replaces its destination), as BlendPixel itself does for them.
+void BlendRun(uint32_t* out, const uint32_t* in, int64_t n) {
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint32_t any = 0, all = ~0u;
+        for (int k = 0; k < 8; ++k) {
+            any |= in[i + k];
+            all &= in[i + k];
+        }
+        if ((any >> 24) == 0)
+            continue;
+        if ((all >> 24) == 255)
+            std::copy(in + i, in + i + 8, out + i);
+        else
+            for (int k = 0; k < 8; ++k)
+                BlendPixel(out[i + k], in[i + k]);
+    }
+    for (; i < n; ++i)
+        BlendPixel(out[i], in[i]);
+}
+
 } // namespace
 
 uint32_t SampleBilinear(const uint32_t* pixels, int32_t w, int32_t h, float x, float y) {
@@ -101,17 +123,20 @@ void BlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, const ui
     // source form one run; the others would sample transparent black, which changes nothing.
     std::vector<Tap> columns(size_t(x1 - x0));
     int64_t first = x1, last = x0;
-    bool columnsExact = true;
+    bool columnsExact = true, columnsOneToOne = true;
     for (int64_t x = x0; x < x1; ++x) {
         Tap& tap = columns[size_t(x - x0)];
         if (!MakeTap(float(sl) + SamplePosition(x - dl, dw, sw), srcW, tap))
             continue;
+        if (x > first)
+            columnsOneToOne = columnsOneToOne && tap.i0 == (&tap - 1)->i0 + 1;
         first = std::min(first, x);
         last = x + 1;
         columnsExact = columnsExact && tap.t == 0.0f;
     }
     if (first >= last)
         return;
+    columnsOneToOne = columnsOneToOne && columnsExact;
 
     for (int64_t y = y0; y < y1; ++y) {
         Tap row;
@@ -122,7 +147,10 @@ void BlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, const ui
         const uint32_t* r1 = src + size_t(row.i1) * size_t(srcW);
         const Tap* tap = columns.data() + (first - x0);
 
-        if (row.t == 0.0f && columnsExact) {
+        if (row.t == 0.0f && columnsOneToOne) {
+            // Consecutive source pixels, unweighted: the copy of equal sizes.
+            BlendRun(out + first, r0 + tap->i0, last - first);
+        } else if (row.t == 0.0f && columnsExact) {
             // Every weight is zero: the sample is the source pixel itself.
             for (int64_t x = first; x < last; ++x, ++tap)
                 BlendPixel(out[x], r0[tap->i0]);
