@@ -145,6 +145,24 @@ def number_seeds():
             for i, (n, radix, f, text) in enumerate(cases)}
 
 
+def compositor_seeds():
+    """Sizes, rectangles, clip and pixel bytes as CompositorTarget.cpp reads them."""
+    def case(sw, sh, dw, dh, d, s, clip, clipped, pixels):
+        head = bytes([sw - 1, sh - 1, dw - 1, dh - 1])
+        rects = b"".join(struct.pack("4b", *r) for r in (d, s, clip))
+        return head + rects + bytes([clipped]) + pixels
+    runs = bytes([0] * 9 + [3] * 11 + [6, 7, 0x1B, 0x9F] * 5) * 40
+    return {
+        "copy_runs": case(24, 20, 30, 24, (2, 1, 26, 21), (0, 0, 24, 20), (0, 0, 0, 0), 0, runs),
+        "copy_clipped": case(20, 20, 32, 32, (-5, 4, 15, 24), (0, 0, 20, 20), (0, 6, 12, 30), 1,
+                             runs),
+        "stretch": case(2, 2, 9, 5, (0, 0, 9, 5), (0, 0, 2, 2), (0, 0, 0, 0), 0, runs),
+        "shrink": case(30, 7, 10, 10, (1, 1, 8, 4), (3, 0, 29, 7), (0, 0, 5, 5), 1, runs),
+        "outside_source": case(8, 8, 16, 16, (0, 0, 16, 16), (-4, -4, 12, 12), (0, 0, 0, 0), 0,
+                               runs),
+    }
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -153,6 +171,7 @@ def main():
         "split": split_seeds(),
         "string_services": service_seeds(),
         "number_conversions": number_seeds(),
+        "compositor": compositor_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),

@@ -1,0 +1,60 @@
+// The compositor against its per-pixel oracle (the one the compositor tests use): any sizes,
+// rectangles and clip, and pixels in runs of transparent, opaque and half-transparent colour,
+// must give the same destination pixel for pixel. Input: source width and height, destination
+// width and height (one byte each), the destination and source rectangles and the clip (four
+// signed bytes each), a clip flag, then one byte per source pixel and per destination pixel.
+#include "Compositor.h"
+#include "CompositorOracle.h"
+#include "FuzzCheck.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t at{0};
+    uint8_t Byte() { return at < size ? data[at++] : 0; }
+    int32_t Signed() { return int8_t(Byte()); }
+};
+
+// Mostly whole runs of one kind, as skin images have them; some of every alpha.
+uint32_t Pixel(uint8_t b) {
+    static const uint32_t kAlpha[8] = {0, 0, 0, 255, 255, 255, 128, 1};
+    const uint32_t alpha = (b & 0x18) == 0x18 ? b : kAlpha[b & 7];
+    return alpha << 24 | ((b * 0x9E3779B1u) >> 8 & 0xFFFFFFu);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Reader in{data, size};
+    const int32_t srcW = in.Byte() % 40 + 1, srcH = in.Byte() % 40 + 1;
+    const int32_t dstW = in.Byte() % 48 + 1, dstH = in.Byte() % 48 + 1;
+    PixelRect d, s, clip;
+    for (PixelRect* r : {&d, &s, &clip}) {
+        r->left = in.Signed();
+        r->top = in.Signed();
+        r->right = in.Signed();
+        r->bottom = in.Signed();
+    }
+    const bool clipped = in.Byte() & 1;
+
+    std::vector<uint32_t> src(size_t(srcW) * size_t(srcH)), dst(size_t(dstW) * size_t(dstH));
+    for (uint32_t& p : src)
+        p = Pixel(in.Byte());
+    for (uint32_t& p : dst)
+        p = Pixel(in.Byte());
+    std::vector<uint32_t> expected = dst;
+
+    BlitScaled(dst.data(), dstW, dstH, d, src.data(), srcW, srcH, s, clipped ? &clip : nullptr);
+    const oracle::Rect od{d.left, d.top, d.right, d.bottom}, os{s.left, s.top, s.right, s.bottom};
+    const oracle::Rect oc{clip.left, clip.top, clip.right, clip.bottom};
+    oracle::BlitScaled(expected.data(), dstW, dstH, od, src.data(), srcW, srcH, os,
+                       clipped ? &oc : nullptr);
+    for (size_t i = 0; i < dst.size(); ++i)
+        FUZZ_CHECK(dst[i] == expected[i]);
+    return 0;
+}
