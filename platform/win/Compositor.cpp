@@ -53,8 +53,10 @@ void BlendRun(uint32_t* out, const uint32_t* in, int64_t n) {
         }
         if ((any >> 24) == 0)
             continue;
+        // Pixel by pixel even when copying: a bitmap drawn into itself may overlap the run.
         if ((all >> 24) == 255)
-            std::copy(in + i, in + i + 8, out + i);
+            for (int k = 0; k < 8; ++k)
+                out[i + k] = in[i + k];
         else
             for (int k = 0; k < 8; ++k)
                 BlendPixel(out[i + k], in[i + k]);

@@ -194,6 +194,30 @@ TEST(BlitScaled, HugeRectanglesDoNotWrap) {
     SUCCEED();
 }
 
+// A bitmap drawn into itself reads each source pixel when its destination pixel is reached, so
+// pixels already written feed later ones, as the per-pixel formulas have it.
+TEST(BlitScaled, DrawingIntoItselfReadsInPixelOrder) {
+    struct Case {
+        PixelRect d, s;
+    } cases[] = {
+        {R(1, 0, 17, 1), R(0, 0, 16, 1)}, // one to one, shifted right within the row
+        {R(3, 0, 19, 2), R(0, 0, 16, 2)},
+        {R(0, 0, 16, 1), R(1, 0, 17, 1)}, // shifted left
+        {R(0, 1, 20, 2), R(0, 0, 20, 1)}, // onto the next row
+    };
+    for (const Case& c : cases) {
+        for (uint32_t alpha : {0xFFu, 0x80u}) {
+            Pixels fast(40), slow;
+            for (size_t i = 0; i < fast.size(); ++i)
+                fast[i] = alpha << 24 | uint32_t(i + 1);
+            slow = fast;
+            BlitScaled(fast.data(), 20, 2, c.d, fast.data(), 20, 2, c.s, nullptr);
+            oracle::BlitScaled(slow.data(), 20, 2, O(c.d), slow.data(), 20, 2, O(c.s), nullptr);
+            EXPECT_EQ(fast, slow) << c.d.left << " " << c.s.left << " alpha " << alpha;
+        }
+    }
+}
+
 // The fast compositor against the per-pixel formulas: random sizes, rectangles partly or wholly
 // outside either bitmap, clips, and alpha values that hit every branch of the blend.
 TEST(BlitScaled, MatchesOracleOnRandomInput) {
