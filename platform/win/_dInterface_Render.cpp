@@ -14,9 +14,12 @@ void _dInterface::Render() {
                   std::min(dirty.Bottom(), backBuffer->GetHeight()));
         uint32_t* pixels = backBuffer->GetPixels();
         const size_t stride = size_t(backBuffer->GetWidth());
-        for (int y = dirty.Top(); y < dirty.Bottom(); ++y)
-            std::fill(pixels + size_t(y) * stride + dirty.Left(),
-                      pixels + size_t(y) * stride + std::max(dirty.Left(), dirty.Right()), 0u);
+        // A rectangle clamped to nothing (wholly outside the buffer) clears nothing; its left
+        // edge may lie past the end of the pixels.
+        if (dirty.Left() < dirty.Right())
+            for (int y = dirty.Top(); y < dirty.Bottom(); ++y)
+                std::fill(pixels + size_t(y) * stride + dirty.Left(),
+                          pixels + size_t(y) * stride + dirty.Right(), 0u);
         DrawSprite(root, dirty);
         // The blend leaves premultiplied colour over the cleared area, which is what the
         // window takes: no conversion is needed before presenting.
