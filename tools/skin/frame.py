@@ -10,6 +10,7 @@ import numpy as np
 
 import palette as pal
 from emblem import draw_emblem
+from marks import stamp
 from paint import Canvas, bevel, blur, coverage, mix, ramp, sd_round_rect, sd_segment, shift, text_mask
 
 STRIP = 31  # title strip height
@@ -126,19 +127,10 @@ def _tab(width, hover, danger=False):
     return c, xx, yy
 
 
-def _mark(c, mask, hover):
-    if hover:
-        c.over(pal.GLOW_WARM, blur(mask, 1.2) * 0.7)
-        c.over(pal.WHITE, mask)
-    else:
-        c.over(pal.BLACK, shift(mask, 0, 1) * 0.5)
-        c.over(pal.GOLD_LIGHT, mask)
-
-
 def _frame_button(width, glyph, hover, danger=False):
     c, xx, yy = _tab(width, hover, danger)
     cx, cy = 12, 13.5
-    _mark(c, glyph(xx, yy, cx, cy), hover)
+    stamp(c, glyph(xx, yy, cx, cy), hover, pal.GOLD_LIGHT, 1.2, 0.7, 0.5)
     return c
 
 
@@ -206,11 +198,6 @@ def draw_text_buttons():
             c.over(fill, plate)
             c.over(pal.GOLD_LIGHT if hover else pal.GOLD_SHADOW, coverage(np.abs(d + 0.6) - 0.6))
             text = text_mask(92, 31, label, 14, 46, 13.5)
-            if hover:
-                c.over(pal.GLOW_WARM, blur(text, 1.5) * 0.8)
-                c.over(pal.WHITE, text)
-            else:
-                c.over(pal.BLACK, shift(text, 0, 1) * 0.7)
-                c.over(pal.TEXT_GOLD, text)
+            stamp(c, text, hover, pal.TEXT_GOLD, 1.5, 0.8, 0.7)
             out[("btnon_" if hover else "btn_") + number + ".png"] = c
     return out

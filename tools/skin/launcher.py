@@ -8,6 +8,7 @@ import numpy as np
 
 import palette as pal
 from emblem import draw_emblem
+from marks import stamp
 from paint import (CJK_BOLD, Canvas, bevel, blur, coverage, mix, noise, polygon_mask, ramp,
                    sd_round_rect, sd_segment, shift, text_mask)
 
@@ -260,12 +261,7 @@ def draw_title_button(background, at, glyph, hover):
     xx, yy = c.grid()
     _button_plate(c, xx, yy, 0, 0, hover)
     mark = glyph(xx, yy, 0, 0)
-    if hover:
-        c.over(pal.GLOW_WARM, blur(mark, 1.5) * 0.8)
-        c.over(pal.WHITE, mark)
-    else:
-        c.over(pal.BLACK, shift(mark, 0, 1) * 0.6)
-        c.over(pal.GOLD_LIGHT, mark)
+    stamp(c, mark, hover, pal.GOLD_LIGHT, 1.5, 0.8, 0.6)
     return c
 
 
