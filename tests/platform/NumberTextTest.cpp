@@ -1,10 +1,9 @@
+#include "FloatBits.h"
 #include "ServicesFixture.h"
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 // These run natively and in the .exe under Wine: the same texts from both C runtimes.
@@ -12,18 +11,6 @@
 namespace {
 
 using NumberServices = ServicesTest;
-
-float FloatFromBits(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-uint32_t BitsOf(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 } // namespace
 

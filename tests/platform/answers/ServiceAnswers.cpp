@@ -1,11 +1,11 @@
 #include "ServiceAnswers.h"
 
+#include "FloatBits.h"
 #include "ServiceInputs.h"
 #include "SplitCases.h"
 #include "String.h"
 #include "TextConversion.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -50,18 +50,6 @@ std::string Units(const char16_t* units, size_t count) {
     return text.empty() ? "(none)" : text;
 }
 
-uint32_t BitsOf(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FloatOf(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 class AnswerWriter {
 public:
     explicit AnswerWriter(std::ostream& out) : m_out(out) {}
@@ -88,7 +76,8 @@ void WriteNumberReading(dInterface& platform, AnswerWriter& out) {
 void WriteNumberTexts(dInterface& platform, AnswerWriter& out) {
     Seeded random(kSeed ^ 2);
     for (uint32_t bits : FloatPatterns(random, 1500))
-        out.Line("FloatToString", Hex(bits, 8), Quoted(platform.FloatToString(FloatOf(bits))));
+        out.Line("FloatToString", Hex(bits, 8),
+                 Quoted(platform.FloatToString(FloatFromBits(bits))));
     const int otherRadixes[] = {0, 2, 8, 36, -10, -16, 17};
     int n = 0;
     for (int value : Integers(random, 1000)) {

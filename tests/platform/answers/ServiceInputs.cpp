@@ -191,28 +191,29 @@ void AddHalfway(Seeded& random, std::vector<std::string>& texts, uint64_t mantis
     texts.push_back(sign + ExactDecimal(mantissa, exponent));
 }
 
+// The halfway points of a random value of a binary format with `fractionBits` stored bits and
+// the exponent bias `bias`: mostly of moderate size, a few at the ends of the range and
+// subnormal.
+void AddRandomHalfway(Seeded& random, std::vector<std::string>& texts, int fractionBits, int bias,
+                      int moderate) {
+    const uint64_t fraction = random.Next() & ((uint64_t{1} << fractionBits) - 1);
+    const int largest = 2 * bias;
+    int field = random.OneIn(8) ? random.Between(0, largest)
+                                : random.Between(bias - moderate, bias + moderate);
+    if (random.OneIn(20))
+        field = random.OneIn(2) ? 0 : largest;
+    if (field == 0)
+        AddHalfway(random, texts, fraction, 1 - bias - fractionBits);
+    else
+        AddHalfway(random, texts, fraction | (uint64_t{1} << fractionBits),
+                   field - bias - fractionBits);
+}
+
 void AddHalfways(Seeded& random, std::vector<std::string>& texts, int count) {
+    // Those of floats need more digits than a double holds.
     for (int i = 0; i < count; ++i) {
-        // Doubles: mostly of moderate size, a few at the ends of the range and subnormal.
-        const uint64_t fraction = random.Next() & ((uint64_t{1} << 52) - 1);
-        int field =
-            random.OneIn(8) ? random.Between(0, 2046) : random.Between(1023 - 80, 1023 + 80);
-        if (random.OneIn(20))
-            field = random.OneIn(2) ? 0 : 2046;
-        if (field == 0)
-            AddHalfway(random, texts, fraction, -1074);
-        else
-            AddHalfway(random, texts, fraction | (uint64_t{1} << 52), field - 1075);
-        // Floats likewise; their halfway points need more digits than a double holds.
-        const uint32_t floatFraction = random.Bits32() & 0x7FFFFF;
-        int floatField =
-            random.OneIn(8) ? random.Between(0, 254) : random.Between(127 - 30, 127 + 30);
-        if (random.OneIn(20))
-            floatField = random.OneIn(2) ? 0 : 254;
-        if (floatField == 0)
-            AddHalfway(random, texts, floatFraction, -149);
-        else
-            AddHalfway(random, texts, floatFraction | 0x800000u, floatField - 150);
+        AddRandomHalfway(random, texts, 52, 1023, 80);
+        AddRandomHalfway(random, texts, 23, 127, 30);
     }
     // The largest float and double, and the smallest subnormals.
     AddHalfway(random, texts, 0xFFFFFF, 104);
