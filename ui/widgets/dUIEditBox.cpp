@@ -3,6 +3,7 @@
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageSet.h"
+#include "dUIMenuComboBox.h"
 #include "dUIScroll.h"
 #include "dUISuperText.h"
 
@@ -93,8 +94,19 @@ dUIEditBox::dUIEditBox(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)
 
 dUIEditBox::~dUIEditBox() = default;
 
-// ---- Text
-// ----------------------------------------------------------------------------------------
+dPtr<dUISuperText> dUIEditBox::GetTextWidget() const {
+    return m_textWidget;
+}
+
+dPtr<dUIScroll> dUIEditBox::GetScroll() const {
+    return m_scroll;
+}
+
+dPtr<dUIImageButton> dUIEditBox::GetDropButton() const {
+    return m_dropButton;
+}
+
+// ---- Text ---------------------------------------------------------------------------------------
 
 void dUIEditBox::SetText(String text) {
     dPtr<dUIEditBox> self(this);
@@ -120,8 +132,7 @@ void dUIEditBox::SetSpriteOption(int value) {
     m_textWidget->SetSpriteOption(value);
 }
 
-// ---- Styles
-// --------------------------------------------------------------------------------------
+// ---- Styles -------------------------------------------------------------------------------------
 
 void dUIEditBox::SetStyle(String name, bool on) {
     if (!IsEditStyle(name) || GetStyle(name) == on)
@@ -158,8 +169,7 @@ bool dUIEditBox::GetStyle(String name) {
     return dUIImage::GetStyle(name);
 }
 
-// ---- Size and layout
-// -----------------------------------------------------------------------------
+// ---- Size and layout ----------------------------------------------------------------------------
 
 void dUIEditBox::SetSize(int width, int height) {
     if (width == GetWidth() && height == GetHeight())
@@ -228,8 +238,7 @@ void dUIEditBox::FitText() {
     }
 }
 
-// ---- Parts that follow the box
-// -------------------------------------------------------------------
+// ---- Parts that follow the box ------------------------------------------------------------------
 
 void dUIEditBox::SetEnabled(bool on) {
     m_dropButton->SetEnabled(on);

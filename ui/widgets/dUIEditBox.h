@@ -36,7 +36,7 @@ public:
     explicit dUIEditBox(dPtr<dUIImage> parent);
     ~dUIEditBox() override;
 
-    // ---- Replaced widget operations, in slot order --------------------------------------------
+    // ---- Replaced widget operations, in slot order ----------------------------------------------
     void SetSize(int width, int height) override;
     void Dispose() override;
     String GetDefaultImageList() override;
@@ -56,7 +56,7 @@ public:
     void SetAlign(int flags, int index) override;
     void SetSpriteOption(int value) override;
 
-    // ---- The box's own operations -------------------------------------------------------------
+    // ---- The box's own operations ---------------------------------------------------------------
     void Layout();
     // Sizes the scroll view's client pane and the label to the text and the visible area.
     void FitText();
@@ -69,7 +69,7 @@ public:
     // The filter on its own: `selectionEnd` is where the caret stood after typing, in characters.
     static String ApplyInputRules(String typed, const InputRules& rules, int selectionEnd);
 
-    // ---- Settings -----------------------------------------------------------------------------
+    // ---- Settings -------------------------------------------------------------------------------
     // Items of the drop list: "," between entries, "|" between levels.
     void SetDropItems(String items) { m_dropItems = std::move(items); }
     String GetDropItems() const { return m_dropItems; }
@@ -87,11 +87,11 @@ public:
     int GetMinValue() const { return m_minValue; }
     int GetMaxValue() const { return m_maxValue; }
 
-    dPtr<dUISuperText> GetTextWidget() const { return m_textWidget; }
-    dPtr<dUIScroll> GetScroll() const { return m_scroll; }
-    dPtr<dUIImageButton> GetDropButton() const { return m_dropButton; }
+    dPtr<dUISuperText> GetTextWidget() const;
+    dPtr<dUIScroll> GetScroll() const;
+    dPtr<dUIImageButton> GetDropButton() const;
     // The open drop list, or null.
-    dPtr<dUIMenuComboBox> GetDropMenu() const { return m_dropMenu; }
+    dPtr<dUIMenuComboBox> GetDropMenu() const;
 
 private:
     InputRules CurrentRules();

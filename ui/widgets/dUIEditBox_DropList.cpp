@@ -19,6 +19,10 @@ private:
     dPtr<dUIEditBox> m_box;
 };
 
+dPtr<dUIMenuComboBox> dUIEditBox::GetDropMenu() const {
+    return m_dropMenu;
+}
+
 bool dUIEditBox::HasDropItems() const {
     return m_dropItems.IsNull() || !m_dropItems.Equals("");
 }

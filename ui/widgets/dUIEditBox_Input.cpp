@@ -79,11 +79,10 @@ std::string GroupDigits(const std::string& number) {
 
 } // namespace
 
-// ---- The filter
-// ----------------------------------------------------------------------------------
+// ---- The filter ---------------------------------------------------------------------------------
 
 String dUIEditBox::ApplyInputRules(String typed, const InputRules& rules, int selectionEnd) {
-    String text = typed.IsNull() ? String("") : typed;
+    String text = std::move(typed);
     if (rules.numberOnly) {
         std::string number = KeepNumber(Characters(text));
         const int64_t value = ReadSaturated(number);
@@ -135,8 +134,7 @@ String dUIEditBox::FilterInput(String typed) {
     return ApplyInputRules(std::move(typed), CurrentRules(), m_textWidget->GetSelectionEnd());
 }
 
-// ---- Events of the label
-// -------------------------------------------------------------------------
+// ---- Events of the label ------------------------------------------------------------------------
 
 void dUIEditBox::OnTextEvent(dPtr<dUIEvent> event) {
     if (!event)

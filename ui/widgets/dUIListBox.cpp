@@ -1,11 +1,45 @@
 #include "dUIListBox.h"
 
+#include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
 #include "dUIScroll.h"
 
 #include <string>
+
+// The scroll view's events.
+class dUIListBox::U1 : public dUIImage::dUIEventFun {
+public:
+    explicit U1(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
+    void OnEvent(dPtr<dUIEvent> event) override {
+        dPtr<dUIListBox> list = m_list;
+        list->OnScrollEvent(std::move(event));
+    }
+
+private:
+    dPtr<dUIListBox> m_list;
+};
+
+// Completion of a relayout requested by SetCellWidget.
+class dUIListBox::U6 : public dInterface::dLoadFunction {
+public:
+    U6(dPtr<dUIListBox> list, bool scrollToEnd)
+        : m_list(std::move(list)), m_scrollToEnd(scrollToEnd) {}
+    void OnComplete(dPtr<dObject>) override {
+        if (!m_scrollToEnd)
+            return;
+        dPtr<dUIListBox> list = m_list;
+        // Another relayout may have been requested meanwhile.
+        if (list->IsRelayoutPending())
+            list->Relayout();
+        list->m_scrollView->ScrollToEnd();
+    }
+
+private:
+    dPtr<dUIListBox> m_list;
+    bool m_scrollToEnd{false};
+};
 
 namespace {
 
@@ -31,8 +65,7 @@ String FixedListSkin() {
 
 } // namespace
 
-// ---- Construction
-// --------------------------------------------------------------------------------
+// ---- Construction -------------------------------------------------------------------------------
 
 dUIListBox::dUIListBox(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
     dPtr<dUIListBox> self(this);
@@ -64,8 +97,7 @@ dUIListBox::dUIListBox(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)
 
 dUIListBox::~dUIListBox() = default;
 
-// ---- Skin
-// ----------------------------------------------------------------------------------------
+// ---- Skin ---------------------------------------------------------------------------------------
 
 String dUIListBox::GetDefaultImageList() {
     dPtr<dUIImageSet> atlas = GetImageSetOrEmpty();
@@ -91,8 +123,7 @@ void dUIListBox::SetImage(String spec) {
     m_scrollView->SetImageList(scrollSkin ? JoinEntries(entries, 47, 111) : String(""));
 }
 
-// ---- Cells
-// ---------------------------------------------------------------------------------------
+// ---- Cells --------------------------------------------------------------------------------------
 
 dPtr<dUIListBox::dUIListBoxObj> dUIListBox::MakeCell(bool withTooltip) {
     dPtr<dUIImageRoot> root = GetRoot();
@@ -187,8 +218,7 @@ dPtr<dUIImageButton> dUIListBox::GetResizeHandle(int column) const {
     return m_resizeHandles->At(column);
 }
 
-// ---- Size
-// ----------------------------------------------------------------------------------------
+// ---- Size ---------------------------------------------------------------------------------------
 
 int dUIListBox::GetWidth() {
     if (m_relayoutPending)
@@ -202,8 +232,7 @@ int dUIListBox::GetHeight() {
     return dSprite::GetHeight();
 }
 
-// ---- Titles as text
-// ------------------------------------------------------------------------------
+// ---- Titles as text -----------------------------------------------------------------------------
 
 void dUIListBox::SetText(String text) {
     dUIImage::SetText(text);
@@ -228,8 +257,7 @@ String dUIListBox::GetColumnTitle(int column) {
     return title ? title->GetText() : String("");
 }
 
-// ---- Mouse and cursor
-// ----------------------------------------------------------------------------
+// ---- Mouse and cursor ---------------------------------------------------------------------------
 
 void dUIListBox::SetMouseEnabled(bool on) {
     dUITileImageT9::SetMouseEnabled(on);

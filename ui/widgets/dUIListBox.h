@@ -4,10 +4,10 @@
 #include "String.h"
 #include "dUIButton.h"
 #include "dUIImageBox.h"
+#include "dUIImageButton.h"
 #include "dUITileImageT9.h"
 
 class dUIEvent;
-class dUIImageButton;
 class dUIScroll;
 
 // A scrolling table: lines of cells under a row of column titles. Each cell is a small widget
@@ -45,7 +45,7 @@ public:
     explicit dUIListBox(dPtr<dUIImage> parent);
     ~dUIListBox() override;
 
-    // ---- Replaced widget operations, in slot order --------------------------------------------
+    // ---- Replaced widget operations, in slot order ----------------------------------------------
     void SetSize(int width, int height) override;
     // Run a pending relayout first.
     int GetWidth() override;
@@ -70,7 +70,7 @@ public:
     void SetAlign(int flags, int index) override;
     int GetAlign(int index) override;
 
-    // ---- Lines and cells ----------------------------------------------------------------------
+    // ---- Lines and cells ------------------------------------------------------------------------
     // Puts `widget` into (line, column) and answers the line used; a line beyond the end (or any
     // negative line) appends one. A null widget empties the cell.
     int SetCellWidget(dPtr<dUIImage> widget, int column, int line, bool scrollToEnd);
@@ -81,7 +81,7 @@ public:
     dPtr<dUIScroll> GetScroll();
     String GetColumnTitle(int column);
 
-    // ---- Layout, columns, titles, sorting -----------------------------------------------------
+    // ---- Layout, columns, titles, sorting -------------------------------------------------------
     void RequestRelayout(dPtr<dInterface::dLoadFunction> done);
     void Relayout();
     void SetColumnCount(int count);
@@ -98,7 +98,7 @@ public:
     // The empty text first, then by character code; a prefix before the longer text.
     static int CompareTexts(String a, String b);
 
-    // ---- Selection, hover, back images --------------------------------------------------------
+    // ---- Selection, hover, back images ----------------------------------------------------------
     void OnCellButton(dPtr<dUIListBoxObj> cell, bool down);
     // Mode 0 moves the selection silently, 1 (press) fires UIEVENT_LINE_PRESS, 2 (release)
     // confirms the selected line with UIEVENT_LINE_CLICK.
@@ -114,7 +114,7 @@ public:
     void RefreshBackImage(int line);
     void QueueBackImageRefresh();
 
-    // ---- Reading the state --------------------------------------------------------------------
+    // ---- Reading the state ----------------------------------------------------------------------
     int GetColumnCount() const { return m_titles->Count(); }
     int GetLineCount() const { return m_lines->Count(); }
     dPtr<ListBoxLineData> GetLine(int line) const { return m_lines->At(line); }

@@ -8,20 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-// ---- Callback objects
-// ----------------------------------------------------------------------------
-
-class dUIListBox::U1 : public dUIImage::dUIEventFun {
-public:
-    explicit U1(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIListBox> list = m_list;
-        list->OnScrollEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIListBox> m_list;
-};
+// ---- Callback objects ---------------------------------------------------------------------------
 
 class dUIListBox::U2 : public dUIImage::dUIEventFun {
 public:
@@ -70,25 +57,6 @@ private:
     int m_column{0};
 };
 
-class dUIListBox::U6 : public dInterface::dLoadFunction {
-public:
-    U6(dPtr<dUIListBox> list, bool scrollToEnd)
-        : m_list(std::move(list)), m_scrollToEnd(scrollToEnd) {}
-    void OnComplete(dPtr<dObject>) override {
-        if (!m_scrollToEnd)
-            return;
-        dPtr<dUIListBox> list = m_list;
-        // Another relayout may have been requested meanwhile.
-        if (list->IsRelayoutPending())
-            list->Relayout();
-        list->m_scrollView->ScrollToEnd();
-    }
-
-private:
-    dPtr<dUIListBox> m_list;
-    bool m_scrollToEnd{false};
-};
-
 class dUIListBox::U8 : public dUIImageRoot::FrameEventFun {
 public:
     U8(dPtr<dUIListBox> list, dPtr<dInterface::dLoadFunction> done)
@@ -105,8 +73,7 @@ private:
     dPtr<dInterface::dLoadFunction> m_done;
 };
 
-// ---- Relayout
-// ------------------------------------------------------------------------------------
+// ---- Relayout -----------------------------------------------------------------------------------
 
 void dUIListBox::RequestRelayout(dPtr<dInterface::dLoadFunction> done) {
     // Many changes in one frame cost one relayout; a later request's callback is dropped.
@@ -228,8 +195,7 @@ void dUIListBox::FitHeight() {
     dUITileImageT9::SetSize(dSprite::GetWidth(), GetSelf()->GetHeight() + PadV());
 }
 
-// ---- Columns
-// -------------------------------------------------------------------------------------
+// ---- Columns ------------------------------------------------------------------------------------
 
 int dUIListBox::GetColumnWidthNow(int column) {
     dPtr<dUIListBoxTitle> title = m_titles->At(column);
@@ -364,8 +330,7 @@ void dUIListBox::OnHandleEvent(dPtr<dUIEvent> event) {
     LayoutTitles();
 }
 
-// ---- Alignment
-// -----------------------------------------------------------------------------------
+// ---- Alignment ----------------------------------------------------------------------------------
 
 int dUIListBox::GetAlign(int index) {
     if (index >= 1 && index <= GetColumnCount())
@@ -399,8 +364,7 @@ void dUIListBox::SetAlign(int flags, int index) {
     }
 }
 
-// ---- Sorting
-// -------------------------------------------------------------------------------------
+// ---- Sorting ------------------------------------------------------------------------------------
 
 int dUIListBox::CompareTexts(String a, String b) {
     // The null String is not empty here: it compares as its text "null".

@@ -41,8 +41,7 @@ bool IsScrollStyle(const String& name) {
 
 } // namespace
 
-// ---- Finding cells
-// -------------------------------------------------------------------------------
+// ---- Finding cells ------------------------------------------------------------------------------
 
 bool dUIListBox::FindCell(const dUIListBoxObj* cell, int& line, int& column) const {
     if (!cell)
@@ -64,8 +63,7 @@ bool dUIListBox::IsCellMode() {
     return GetStyle("SelectPerTab");
 }
 
-// ---- Highlights
-// ----------------------------------------------------------------------------------
+// ---- Highlights ---------------------------------------------------------------------------------
 
 void dUIListBox::SetHighlightSize(dPtr<dUIImage> highlight, int width, int height) {
     if (!highlight || (highlight->GetWidth() == width && highlight->GetHeight() == height))
@@ -95,8 +93,7 @@ void dUIListBox::PlaceHighlight(const dPtr<dUIImage>& highlight, const dPtr<dUIL
     SetHighlightSize(highlight, width, cell->GetHeight());
 }
 
-// ---- Pointer on cells
-// ----------------------------------------------------------------------------
+// ---- Pointer on cells ---------------------------------------------------------------------------
 
 void dUIListBox::OnCellButton(dPtr<dUIListBoxObj> cell, bool down) {
     if (!cell)
@@ -215,8 +212,7 @@ void dUIListBox::HideCellTooltip(int line, int column) {
     g_tooltipOwner = nullptr;
 }
 
-// ---- Back images
-// ---------------------------------------------------------------------------------
+// ---- Back images --------------------------------------------------------------------------------
 
 void dUIListBox::RefreshBackImage(int line) {
     // A skin whose entry 45 is empty has no back images at all.
@@ -266,8 +262,7 @@ void dUIListBox::QueueBackImageRefresh() {
         root->AddFrameEvent(MakePtr<U9>(dPtr<dUIListBox>(this)));
 }
 
-// ---- Styles
-// --------------------------------------------------------------------------------------
+// ---- Styles -------------------------------------------------------------------------------------
 
 void dUIListBox::SetStyle(String name, bool on) {
     bool known = false;

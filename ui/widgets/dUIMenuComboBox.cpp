@@ -37,8 +37,11 @@ dUIMenuComboBox::dUIMenuComboBox(dPtr<dUIImage> parent) : dUIImage(std::move(par
 
 dUIMenuComboBox::~dUIMenuComboBox() = default;
 
-// ---- Items
-// ---------------------------------------------------------------------------------------
+dPtr<dUIListBox> dUIMenuComboBox::GetDropList() const {
+    return m_dropList;
+}
+
+// ---- Items --------------------------------------------------------------------------------------
 
 dPtr<dUIMenuComboBox> dUIMenuComboBox::MakeSubMenu() {
     dPtr<dUIMenuComboBox> sub = MakePtr<dUIMenuComboBox>(GetParentImage());
@@ -98,8 +101,7 @@ int dUIMenuComboBox::IndexOfItem(String text) {
     return -1;
 }
 
-// ---- Showing
-// -------------------------------------------------------------------------------------
+// ---- Showing ------------------------------------------------------------------------------------
 
 void dUIMenuComboBox::SetVisible(bool show) {
     dPtr<dUIMenuComboBox> self(this);
@@ -200,8 +202,7 @@ void dUIMenuComboBox::Dispose() {
     dUIImage::Dispose();
 }
 
-// ---- Choosing
-// ------------------------------------------------------------------------------------
+// ---- Choosing -----------------------------------------------------------------------------------
 
 void dUIMenuComboBox::OnListEvent(dPtr<dUIEvent> event) {
     if (!event)
@@ -265,8 +266,7 @@ void dUIMenuComboBox::OpenSubMenu(int index) {
     m_currentIndex = index;
 }
 
-// ---- Fitting
-// -------------------------------------------------------------------------------------
+// ---- Fitting ------------------------------------------------------------------------------------
 
 void dUIMenuComboBox::LimitHeight(int maxHeight) {
     if (!m_dropList || m_dropList->GetHeight() <= maxHeight)

@@ -28,7 +28,7 @@ public:
         // Keeps the arrow 10 pixels from the right edge, centred vertically.
         void SetSize(int width, int height) override;
         void ShowArrow(bool on);
-        dPtr<dUIImageBox> GetArrow() const { return m_arrow; }
+        dPtr<dUIImageBox> GetArrow() const;
 
     private:
         void PlaceArrow();
@@ -39,7 +39,7 @@ public:
     explicit dUIMenuComboBox(dPtr<dUIImage> parent);
     ~dUIMenuComboBox() override;
 
-    // ---- Replaced widget operations, in slot order --------------------------------------------
+    // ---- Replaced widget operations, in slot order ----------------------------------------------
     // Moves the drop list with the menu.
     void SetPosition(int x, int y) override;
     // Sizes the drop list (not the menu); nothing before the first show.
@@ -52,7 +52,7 @@ public:
     // Takes the sub-menus and the drop list with it.
     void Dispose() override;
 
-    // ---- The menu's own operations ------------------------------------------------------------
+    // ---- The menu's own operations --------------------------------------------------------------
     // Adds items (and sub-menus) from `text`: items are cut at itemSeparator, an item's text from
     // its sub-items at the first levelSeparator.
     void BuildItems(String text, String itemSeparator, String levelSeparator);
@@ -69,7 +69,7 @@ public:
     int GetInitialIndex() const { return m_initialIndex; }
     int GetCurrentIndex() const { return m_currentIndex; }
     int GetListHeight() const { return m_listHeight; }
-    dPtr<dUIListBox> GetDropList() const { return m_dropList; }
+    dPtr<dUIListBox> GetDropList() const;
     dPtr<dVector<String>> GetItems() const { return m_items; }
     dPtr<dVector<dPtr<dUIMenuComboBox>>> GetSubMenus() const { return m_subMenus; }
 

@@ -5,6 +5,10 @@ dUIMenuComboBox::dUIMenuObj::dUIMenuObj(dPtr<dUIImage> parent) : dUISuperText(st
 
 dUIMenuComboBox::dUIMenuObj::~dUIMenuObj() = default;
 
+dPtr<dUIImageBox> dUIMenuComboBox::dUIMenuObj::GetArrow() const {
+    return m_arrow;
+}
+
 void dUIMenuComboBox::dUIMenuObj::SetSize(int width, int height) {
     dUISuperText::SetSize(width, height);
     PlaceArrow();
