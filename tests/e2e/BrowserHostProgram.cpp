@@ -154,8 +154,7 @@ int main(int argc, char** argv) {
     if (!owner)
         return 1;
     ShowWindow(owner, SW_SHOWNORMAL);
-    if (!CreateControlWindow(owner, POINT{454, 203}, POINT{1098, 622}, address.c_str(),
-                             instance))
+    if (!CreateControlWindow(owner, POINT{454, 203}, POINT{1098, 622}, address.c_str(), instance))
         return 1;
     SetTimer(owner, 0, 100, nullptr);
 

@@ -33,7 +33,9 @@ void Print(const std::wstring& line) {
     fwrite(utf8.data(), 1, utf8.size(), stdout);
 }
 
-unsigned long Number(const std::wstring& text) { return wcstoul(text.c_str(), nullptr, 0); }
+unsigned long Number(const std::wstring& text) {
+    return wcstoul(text.c_str(), nullptr, 0);
+}
 
 HWND Handle(const std::wstring& text) {
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(Number(text)));
@@ -169,8 +171,8 @@ int Run(const std::vector<std::wstring>& args) {
         posted = PostMessageW(window, WM_KEYDOWN, key, 1) &&
                  PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
     } else if (command == L"syscommand" && rest.size() == 2) {
-        posted = PostMessageW(Handle(rest[0]), WM_SYSCOMMAND,
-                              static_cast<WPARAM>(Number(rest[1])), 0);
+        posted =
+            PostMessageW(Handle(rest[0]), WM_SYSCOMMAND, static_cast<WPARAM>(Number(rest[1])), 0);
     } else if (command == L"command" && rest.size() == 2) {
         HWND dialog = Handle(rest[0]);
         const int id = static_cast<int>(Number(rest[1]));

@@ -50,7 +50,9 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::QueryInterface(REFIID riid, void** obj
     return result;
 }
 
-ULONG STDMETHODCALLTYPE StandInBrowser::AddRef() { return InterlockedIncrement(&m_refCount); }
+ULONG STDMETHODCALLTYPE StandInBrowser::AddRef() {
+    return InterlockedIncrement(&m_refCount);
+}
 
 ULONG STDMETHODCALLTYPE StandInBrowser::Release() {
     const LONG count = InterlockedDecrement(&m_refCount);
@@ -92,8 +94,8 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::Close(DWORD option) {
 
 // In-place activation as a control does it: ask the site, tell it, take the window context,
 // make the window, then ask the document host for its wishes.
-HRESULT STDMETHODCALLTYPE StandInBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site,
-                                                 LONG index, HWND parent, LPCRECT position) {
+HRESULT STDMETHODCALLTYPE StandInBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG index,
+                                                 HWND parent, LPCRECT position) {
     LogLine(Format(L"IOleObject::DoVerb verb=%ld index=%ld parent=0x%08lX site=%ls rect=", verb,
                    index, static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(parent)),
                    site ? L"set" : L"null") +
@@ -103,8 +105,8 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::DoVerb(LONG verb, LPMSG, IOleClientSit
         return E_NOTIMPL;
     }
     IOleInPlaceSite* inPlaceSite = nullptr;
-    HRESULT result = site->QueryInterface(IID_IOleInPlaceSite,
-                                          reinterpret_cast<void**>(&inPlaceSite));
+    HRESULT result =
+        site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&inPlaceSite));
     LogLine(L"  site.QueryInterface iid=IOleInPlaceSite -> " + HresultText(result));
     if (FAILED(result)) {
         LogLine(L"IOleObject::DoVerb -> " + HresultText(E_FAIL));
@@ -136,8 +138,7 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::DoVerb(LONG verb, LPMSG, IOleClientSit
                    HresultText(result).c_str(), frame ? L"set" : L"null",
                    document ? L"set" : L"null") +
             RectText(&framePosition) + L" clip=" + RectText(&clip) +
-            Format(L" info.cb=%u mdi=%d frameWindow=0x%08lX accelerators=%u", info.cb,
-                   info.fMDIApp,
+            Format(L" info.cb=%u mdi=%d frameWindow=0x%08lX accelerators=%u", info.cb, info.fMDIApp,
                    static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(info.hwndFrame)),
                    info.cAccelEntries));
     if (frame) {
@@ -182,8 +183,8 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::SetExtent(DWORD aspect, SIZEL* size) {
     if (!size)
         return E_POINTER;
     m_extent = *size;
-    LogLine(Format(L"IOleObject::SetExtent aspect=%lu size=%ldx%ld -> 0x00000000", aspect,
-                   size->cx, size->cy));
+    LogLine(Format(L"IOleObject::SetExtent aspect=%lu size=%ldx%ld -> 0x00000000", aspect, size->cx,
+                   size->cy));
     return S_OK;
 }
 
@@ -214,8 +215,8 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::GetClassID(CLSID* clsid) {
 }
 
 HRESULT STDMETHODCALLTYPE StandInBrowser::InitNew(IStorage* storage) {
-    LogLine(Format(L"IPersistStorage::InitNew storage=%ls -> 0x00000000",
-                   storage ? L"set" : L"null"));
+    LogLine(
+        Format(L"IPersistStorage::InitNew storage=%ls -> 0x00000000", storage ? L"set" : L"null"));
     return S_OK;
 }
 
@@ -237,26 +238,24 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::SetObjectRects(LPCRECT position, LPCRE
     if (m_view && position)
         MoveWindow(m_view, position->left, position->top, position->right - position->left,
                    position->bottom - position->top, TRUE);
-    LogLine(L"IOleInPlaceObject::SetObjectRects position=" + RectText(position) +
-            L" clip=" + RectText(clip) + L" -> 0x00000000");
+    LogLine(L"IOleInPlaceObject::SetObjectRects position=" + RectText(position) + L" clip=" +
+            RectText(clip) + L" -> 0x00000000");
     return S_OK;
 }
 
 // --- IWebBrowser2 ---
 
-HRESULT STDMETHODCALLTYPE StandInBrowser::Navigate2(VARIANT* url, VARIANT* flags,
-                                                    VARIANT* target, VARIANT* postData,
-                                                    VARIANT* headers) {
+HRESULT STDMETHODCALLTYPE StandInBrowser::Navigate2(VARIANT* url, VARIANT* flags, VARIANT* target,
+                                                    VARIANT* postData, VARIANT* headers) {
     if (!url || url->vt != VT_BSTR) {
-        LogLine(Format(L"IWebBrowser2::Navigate2 url.vt=%d -> 0x80070057",
-                       url ? url->vt : -1));
+        LogLine(Format(L"IWebBrowser2::Navigate2 url.vt=%d -> 0x80070057", url ? url->vt : -1));
         return E_INVALIDARG;
     }
     const std::wstring address(url->bstrVal, SysStringLen(url->bstrVal));
     LogLine(Format(L"IWebBrowser2::Navigate2 flags=%ls target=%ls postData=%ls headers=%ls "
                    L"url=\"%ls\"",
-                   flags ? L"set" : L"null", target ? L"set" : L"null",
-                   postData ? L"set" : L"null", headers ? L"set" : L"null", address.c_str()));
+                   flags ? L"set" : L"null", target ? L"set" : L"null", postData ? L"set" : L"null",
+                   headers ? L"set" : L"null", address.c_str()));
     GoTo(address);
     return S_OK;
 }
@@ -293,7 +292,7 @@ HRESULT STDMETHODCALLTYPE StandInBrowser::FindConnectionPoint(REFIID riid,
         m_events->AddRef();
         result = S_OK;
     }
-    LogLine(L"IConnectionPointContainer::FindConnectionPoint iid=" + InterfaceName(riid) +
-            L" -> " + HresultText(result));
+    LogLine(L"IConnectionPointContainer::FindConnectionPoint iid=" + InterfaceName(riid) + L" -> " +
+            HresultText(result));
     return result;
 }

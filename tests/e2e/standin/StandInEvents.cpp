@@ -23,10 +23,14 @@ HRESULT STDMETHODCALLTYPE StandInEvents::QueryInterface(REFIID riid, void** obje
     return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE StandInEvents::AddRef() { return InterlockedIncrement(&m_refCount); }
+ULONG STDMETHODCALLTYPE StandInEvents::AddRef() {
+    return InterlockedIncrement(&m_refCount);
+}
 
 // Lives as long as its container, which deletes it.
-ULONG STDMETHODCALLTYPE StandInEvents::Release() { return InterlockedDecrement(&m_refCount); }
+ULONG STDMETHODCALLTYPE StandInEvents::Release() {
+    return InterlockedDecrement(&m_refCount);
+}
 
 HRESULT STDMETHODCALLTYPE StandInEvents::GetConnectionInterface(IID* iid) {
     if (!iid)
@@ -49,8 +53,8 @@ HRESULT STDMETHODCALLTYPE StandInEvents::Advise(IUnknown* sink, DWORD* cookie) {
         return E_POINTER;
     // As the system's control does: the event interface first, then plain IDispatch.
     IDispatch* dispatch = nullptr;
-    HRESULT asked = sink->QueryInterface(DIID_DWebBrowserEvents2,
-                                         reinterpret_cast<void**>(&dispatch));
+    HRESULT asked =
+        sink->QueryInterface(DIID_DWebBrowserEvents2, reinterpret_cast<void**>(&dispatch));
     LogLine(L"  sink.QueryInterface iid=DWebBrowserEvents2 -> " + HresultText(asked));
     if (FAILED(asked)) {
         asked = sink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));

@@ -38,8 +38,8 @@ std::vector<std::wstring> ReadCommandLines() {
         std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const int length = MultiByteToWideChar(CP_UTF8, 0, line.data(),
-                                               static_cast<int>(line.size()), nullptr, 0);
+        const int length =
+            MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
         std::wstring wide(length, L'\0');
         MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), &wide[0],
                             length);
@@ -69,9 +69,9 @@ LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     auto* browser = reinterpret_cast<StandInBrowser*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(
-                              reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         break;
     case WM_TIMER:
         if (browser && wParam == kCommandTimer)
@@ -117,11 +117,10 @@ HWND CreateStandInView(HWND parent, const RECT& position, StandInBrowser* browse
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         registered = RegisterClassW(&windowClass) != 0;
     }
-    HWND view = CreateWindowExW(0, kClassName, L"stand-in browser",
-                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, position.left,
-                                position.top, position.right - position.left,
-                                position.bottom - position.top, parent, nullptr, g_standInModule,
-                                browser);
+    HWND view =
+        CreateWindowExW(0, kClassName, L"stand-in browser", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                        position.left, position.top, position.right - position.left,
+                        position.bottom - position.top, parent, nullptr, g_standInModule, browser);
     if (view)
         SetTimer(view, kCommandTimer, 100, nullptr);
     return view;
