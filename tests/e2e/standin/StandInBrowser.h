@@ -15,11 +15,11 @@ class StandInEvents;
 // place as a control does, shows a child window in one solid colour with its address, follows
 // the rectangles it is given, and logs every call with the host's answers (StandInLog). It
 // loads no page: a test scripts navigations through the command file (StandInView).
-class StandInBrowser : public IOleObject,
-                       public IPersistStorage,
-                       public IOleInPlaceObject,
-                       public IWebBrowser2,
-                       public IConnectionPointContainer {
+class StandInBrowser final : public IOleObject,
+                             public IPersistStorage,
+                             public IOleInPlaceObject,
+                             public IWebBrowser2,
+                             public IConnectionPointContainer {
 public:
     StandInBrowser();
     StandInBrowser(const StandInBrowser&) = delete;

@@ -8,7 +8,7 @@
 #include <string>
 
 // The control's DWebBrowserEvents2 connection point: one sink, as the launcher connects one.
-class StandInEvents : public IConnectionPoint {
+class StandInEvents final : public IConnectionPoint {
 public:
     explicit StandInEvents(IConnectionPointContainer* container) : m_container(container) {}
     StandInEvents(const StandInEvents&) = delete;
