@@ -4,12 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
+// Names the cases of a table after their label.
+template <class Case> std::string Label(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.label;
+}
+
 struct ClampCase {
+    const char* label;
     int x, y, w, h, parentW, parentH;
     int expectedX, expectedY;
 };
+std::ostream& operator<<(std::ostream& os, const ClampCase& c) {
+    return os << c.label;
+}
 
 class DragClamp : public ::testing::TestWithParam<ClampCase> {};
 
@@ -22,18 +34,21 @@ TEST_P(DragClamp, KeepsTenPixelsInsideTheParent) {
     EXPECT_EQ(pos->y, c.expectedY);
 }
 
+// A 50 x 20 widget in a 300 x 200 parent may stand from (-40, -10) to (290, 190).
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragClamp,
-    ::testing::Values(
-        // A 50 x 20 widget in a 300 x 200 parent: x from -40 to 290, y from -10 to 190.
-        ClampCase{-40, 5, 50, 20, 300, 200, -40, 5}, ClampCase{-41, 5, 50, 20, 300, 200, -40, 5},
-        ClampCase{291, 190, 50, 20, 300, 200, 290, 190},
-        ClampCase{10, -11, 50, 20, 300, 200, 10, -10},
-        ClampCase{290, 191, 50, 20, 300, 200, 290, 190},
-        // Crossed bounds (lower 5, upper 0): below the lower bound wins it, above the upper
-        // bound gets the upper one.
-        ClampCase{3, 0, 5, 20, 10, 200, 5, 0}, ClampCase{7, 0, 5, 20, 10, 200, 0, 0},
-        ClampCase{0, 3, 50, 5, 300, 10, 0, 5}, ClampCase{0, 7, 50, 5, 300, 10, 0, 0}));
+    ::testing::Values(ClampCase{"at_left_bound", -40, 5, 50, 20, 300, 200, -40, 5},
+                      ClampCase{"left_of_left_bound", -41, 5, 50, 20, 300, 200, -40, 5},
+                      ClampCase{"beyond_right_bound", 291, 190, 50, 20, 300, 200, 290, 190},
+                      ClampCase{"above_top_bound", 10, -11, 50, 20, 300, 200, 10, -10},
+                      ClampCase{"below_bottom_bound", 290, 191, 50, 20, 300, 200, 290, 190},
+                      // Crossed bounds (lower 5, upper 0): below the lower bound gets the lower
+                      // one, above the upper bound the upper one.
+                      ClampCase{"crossed_x_below", 3, 0, 5, 20, 10, 200, 5, 0},
+                      ClampCase{"crossed_x_above", 7, 0, 5, 20, 10, 200, 0, 0},
+                      ClampCase{"crossed_y_below", 0, 3, 50, 5, 300, 10, 0, 5},
+                      ClampCase{"crossed_y_above", 0, 7, 50, 5, 300, 10, 0, 0}),
+    Label<ClampCase>);
 
 TEST(UIConfig, StartsWithTheDefaults) {
     const auto config = MakePtr<dUIConfig>();
@@ -49,9 +64,13 @@ TEST(UIConfig, StartsWithTheDefaults) {
 }
 
 struct TransformCase {
+    const char* label;
     int brightness, contrast, saturation, hue;
     int expected[4];
 };
+std::ostream& operator<<(std::ostream& os, const TransformCase& c) {
+    return os << c.label;
+}
 
 class ColorTransform : public ::testing::TestWithParam<TransformCase> {};
 
@@ -66,9 +85,11 @@ TEST_P(ColorTransform, ClampsEachValueToItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorTransform,
-    ::testing::Values(TransformCase{150, -150, 101, 200, {100, -100, 100, 180}},
-                      TransformCase{0, 0, -100, 0, {0, 0, -100, 0}}, // grey
-                      TransformCase{-101, 101, -101, -181, {-100, 100, -100, -180}},
-                      TransformCase{100, -100, 100, -180, {100, -100, 100, -180}}));
+    ::testing::Values(TransformCase{"above_and_below", 150, -150, 101, 200, {100, -100, 100, 180}},
+                      TransformCase{"grey", 0, 0, -100, 0, {0, 0, -100, 0}},
+                      TransformCase{
+                          "one_past_each_end", -101, 101, -101, -181, {-100, 100, -100, -180}},
+                      TransformCase{"at_the_ends", 100, -100, 100, -180, {100, -100, 100, -180}}),
+    Label<TransformCase>);
 
 } // namespace

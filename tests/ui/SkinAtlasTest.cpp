@@ -136,9 +136,13 @@ TEST_F(UiFixture, SkinAtlasOfTheEmptyTextMissesEveryName) {
 }
 
 struct RectCase {
+    const char* label;
     const char* text;
     Bounds expected;
 };
+std::ostream& operator<<(std::ostream& os, const RectCase& c) {
+    return os << c.label;
+}
 
 class SkinAtlasParseRect : public UiFixture, public ::testing::WithParamInterface<RectCase> {};
 
@@ -151,10 +155,13 @@ TEST_P(SkinAtlasParseRect, ReadsNumbersEndedByCommas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkinAtlasParseRect,
-    ::testing::Values(RectCase{"1,2,3,4,", {1, 2, 3, 4}},
-                      // What follows the last comma is never read.
-                      RectCase{"1,2,3,4", {1, 2, 3, 0}}, RectCase{"1,2,3,4,,", {1, 2, 3, 0}},
-                      RectCase{"", {0, 0, 0, 0}}, RectCase{",,,7,", {0, 0, 0, 7}},
-                      RectCase{"2147483647,-2147483648,", {2147483647, -2147483648, 0, 0}}));
+    ::testing::Values(
+        RectCase{"four_numbers", "1,2,3,4,", {1, 2, 3, 4}},
+        // What follows the last comma is never read.
+        RectCase{"last_number_open", "1,2,3,4", {1, 2, 3, 0}},
+        RectCase{"empty_fifth_number", "1,2,3,4,,", {1, 2, 3, 0}},
+        RectCase{"empty_text", "", {0, 0, 0, 0}}, RectCase{"empty_numbers", ",,,7,", {0, 0, 0, 7}},
+        RectCase{"int_limits", "2147483647,-2147483648,", {2147483647, -2147483648, 0, 0}}),
+    [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.label); });
 
 } // namespace
