@@ -18,22 +18,21 @@ endif()
 
 # Registers a GoogleTest executable with CTest. Natively each test case is its own CTest test.
 # Under Wine the executable is one test: listing its cases would start Wine for every case,
-# and discovery at build time would need Wine to build. ENVIRONMENT NAME=value: a variable set
-# for every test of the executable.
+# and discovery at build time would need Wine to build. ENVIRONMENT gives the tests' variables.
 function(launcher_add_gtest target)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ENVIRONMENT" "")
-    set(properties LABELS ${LAUNCHER_TEST_LABEL})
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+    set(extra)
     if(ARG_ENVIRONMENT)
-        list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
+        set(extra ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES ${properties})
+        set_tests_properties(${target} PROPERTIES LABELS ${LAUNCHER_TEST_LABEL} ${extra})
     else()
         gtest_discover_tests(${target}
             TEST_PREFIX "${LAUNCHER_TEST_PREFIX}"
             DISCOVERY_MODE PRE_TEST
             DISCOVERY_TIMEOUT 60
-            PROPERTIES ${properties})
+            PROPERTIES LABELS ${LAUNCHER_TEST_LABEL} ${extra})
     endif()
 endfunction()
