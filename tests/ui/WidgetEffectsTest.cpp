@@ -204,6 +204,8 @@ TEST_F(Effects, TreeVisibilityEvents) {
     EXPECT_EQ(order, (Seen{{p.Get(), 0}, {deep.Get(), 0}, {hidden.Get(), 0}}));
     for (const dPtr<RecordingListener>& l : listeners)
         l->onEvent = nullptr;
+    // Disposal passes over a disposed child, which would keep holding p.
+    p->RemoveChild(disposed);
 }
 
 TEST_F(Effects, VisibleInTreeNeedsEveryAncestor) {

@@ -32,6 +32,8 @@ TEST_F(Tree, AddingPlacesChildAndSpriteAtTheSameIndex) {
             expected.push_back(w[size_t(i)].Get());
         EXPECT_EQ(Children(p), expected);
         EXPECT_EQ(SpriteChildren(p, w), expected);
+        // c's parent is not p: disposing p would leave it there, holding p through its sprite.
+        p->RemoveChild(w[2]);
     }
 }
 
@@ -172,6 +174,10 @@ TEST_F(Tree, DisposeVisitsEachLiveChildOnceAndLeavesDisposedOnes) {
     EXPECT_EQ(Children(p), (std::vector<dUIImage*>{parked.Get(), borrowed.Get()}));
     p->Dispose();
     EXPECT_TRUE(p->IsDisposed());
+    EXPECT_EQ(Children(p).size(), 2u);
+    // They and p hold each other; the test lets them go.
+    p->RemoveChild(parked);
+    p->RemoveChild(borrowed);
 }
 
 TEST_F(Tree, ListenerDisposingTheTreeInsideAnEvent) {
