@@ -44,14 +44,15 @@ protected:
         g_interface = previous;
     }
 
-    // Rebuilds the system at w x h with this skin atlas text (Build runs once in SetUp).
-    void Build(int w, int h, const char* skinText) {
+    // Rebuilds the system at w x h with this skin atlas text and image loader (Build runs once
+    // in SetUp, without a loader).
+    void Build(int w, int h, const char* skinText, dPtr<dUIImageLoader> loader = nullptr) {
         pixels.assign(static_cast<size_t>(w) * h, 0u);
         width = w;
         height = h;
         platform.Resize(pixels.data(), w, h);
         timersBefore = platform.GetTimers().size();
-        system = MakePtr<dUISystem>(w, h, String(skinText), nullptr);
+        system = MakePtr<dUISystem>(w, h, String(skinText), std::move(loader));
         root = system->GetRoot();
         frameTimer = platform.GetTimers().back();
     }
