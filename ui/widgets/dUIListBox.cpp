@@ -32,7 +32,7 @@ public:
         dPtr<dUIListBox> list = m_list;
         // Another relayout may have been requested meanwhile.
         if (list->IsRelayoutPending())
-            list->Relayout();
+            list->RelayoutList();
         list->m_scrollView->ScrollToEnd();
     }
 
@@ -204,7 +204,7 @@ String dUIListBox::GetCellText(int column, int line) {
 
 dPtr<dUIScroll> dUIListBox::GetScroll() {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     return m_scrollView;
 }
 
@@ -222,13 +222,13 @@ dPtr<dUIImageButton> dUIListBox::GetResizeHandle(int column) const {
 
 int dUIListBox::GetWidth() {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     return dSprite::GetWidth();
 }
 
 int dUIListBox::GetHeight() {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     return dSprite::GetHeight();
 }
 

@@ -83,7 +83,9 @@ public:
 
     // ---- Layout, columns, titles, sorting -------------------------------------------------------
     void RequestRelayout(dPtr<dInterface::dLoadFunction> done);
-    void Relayout();
+    // The list's own relayout (scroll view, cells, lines, content size). Not the frame's
+    // Relayout, which keeps rebuilding the nine-slice bitmap on every size change.
+    void RelayoutList();
     void SetColumnCount(int count);
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column);

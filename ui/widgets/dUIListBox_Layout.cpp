@@ -63,7 +63,7 @@ public:
         : m_list(std::move(list)), m_done(std::move(done)) {}
     void Run() override {
         dPtr<dUIListBox> list = m_list;
-        list->Relayout();
+        list->RelayoutList();
         if (m_done)
             m_done->OnComplete(nullptr);
     }
@@ -133,7 +133,7 @@ int dUIListBox::LayOutLines() {
     return y;
 }
 
-void dUIListBox::Relayout() {
+void dUIListBox::RelayoutList() {
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
     int height = GetHeight();
@@ -173,7 +173,7 @@ void dUIListBox::SetSize(int width, int height) {
     dPtr<dUIListBox> self(this);
     dUITileImageT9::SetSize(width, height);
     LayoutTitles();
-    Relayout();
+    RelayoutList();
     QueueBackImageRefresh();
     if (width == 0)
         return;
@@ -185,14 +185,17 @@ void dUIListBox::SetSize(int width, int height) {
         titles.At(i)->SetSize(static_cast<int>(static_cast<float>(viewport) * fraction),
                               m_titleHeight);
     }
-    Relayout();
+    RelayoutList();
 }
 
 void dUIListBox::FitHeight() {
     if (!GetStyle("AutoSetSize"))
         return;
+    // Reading the width runs a pending relayout first, so the content height below is final
+    // (the frame's SetSize reads the size too, which must not relayout in the middle of it).
+    const int width = GetWidth();
     // The title row is not counted, and the list's own SetSize (a relayout) is not involved.
-    dUITileImageT9::SetSize(dSprite::GetWidth(), GetSelf()->GetHeight() + PadV());
+    dUITileImageT9::SetSize(width, GetSelf()->GetHeight() + PadV());
 }
 
 // ---- Columns ------------------------------------------------------------------------------------
@@ -261,7 +264,7 @@ void dUIListBox::SetColumnCount(int count) {
 
 void dUIListBox::SetColumnWidth(int column, int width) {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     // A single column always spans the viewport.
     if (GetColumnCount() == 1)
         width = m_scrollView->GetViewport()->GetWidth();
@@ -276,13 +279,13 @@ void dUIListBox::SetColumnWidth(int column, int width) {
 
 int dUIListBox::GetColumnWidth(int column) {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     return GetColumnWidthNow(column);
 }
 
 void dUIListBox::CaptureColumnFractions() {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     const int viewport = m_scrollView->GetViewport()->GetWidth();
     if (viewport == 0)
         return;

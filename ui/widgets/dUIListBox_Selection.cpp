@@ -129,7 +129,7 @@ void dUIListBox::HighlightLine(dPtr<dUIListBoxObj> cell, int mode) {
 
 void dUIListBox::SelectLine(int line, int column) {
     if (m_relayoutPending)
-        Relayout();
+        RelayoutList();
     if (line < 0) {
         if (m_selectionHighlight)
             m_selectionHighlight->SetVisible(false);

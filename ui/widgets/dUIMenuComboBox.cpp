@@ -180,7 +180,7 @@ void dUIMenuComboBox::SetSize(int width, int height) {
     m_dropList->SetSize(width, height);
     m_dropList->SetColumnWidth(0, 10);
     m_dropList->SetColumnWidth(1, width - 10);
-    m_dropList->Relayout();
+    m_dropList->RelayoutList();
 }
 
 int dUIMenuComboBox::GetWidth() {

@@ -294,7 +294,7 @@ TEST_F(ListBoxTest, ALineIsAsHighAsItsTallestWidget) {
     list->SetCellWidget(b, 1, 0, false);
     list->SetCellWidget(nullptr, 0, -1, false); // a line without widgets
     list->SetCellWidget(Widget(10), 0, -1, false);
-    list->Relayout();
+    list->RelayoutList();
     EXPECT_EQ(list->GetCell(0, 0)->GetHeight(), 24);
     EXPECT_EQ(list->GetCell(1, 0)->GetHeight(), 24);
     EXPECT_EQ(a->GetWidth(), list->GetColumnWidth(0)); // stretched to the column
@@ -306,7 +306,7 @@ TEST_F(ListBoxTest, ALineIsAsHighAsItsTallestWidget) {
     // Widgets are centred in their cells unless the column says otherwise.
     EXPECT_EQ(a->GetY(), 4);
     list->SetAlign(UIALIGN_TOP, 1);
-    list->Relayout();
+    list->RelayoutList();
     EXPECT_EQ(a->GetY(), 0);
     EXPECT_EQ(list->GetAlign(1), UIALIGN_TOP);
     EXPECT_EQ(list->GetAlign(2), 0);

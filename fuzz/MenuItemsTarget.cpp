@@ -1,0 +1,103 @@
+// The menu's item tree. Input: the item separator, the level separator (two different bytes;
+// otherwise the defaults "," and "|"), then the menu text.
+//
+// The separators are ASCII (one character each); others fall back to the defaults.
+//
+// Checked: at every level there is one sub-menu entry per item; every line of the text is a
+// path through the tree (each level's item exists, and has a sub-menu while the line goes on);
+// no level has more items than the text has lines.
+#include "FuzzCheck.h"
+#include "PlatformForFuzzing.h"
+#include "dUIMenuComboBox.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The text's characters as the character services read them.
+std::vector<std::string> Characters(const String& text) {
+    std::vector<std::string> characters;
+    for (int i = 0, n = g_interface->StringLength(text); i < n; ++i)
+        characters.emplace_back(text.CharAt(i).CStr());
+    return characters;
+}
+
+// Cuts at every character that is the separator (a malformed character may hold its byte).
+std::vector<std::string> Cut(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const std::string& c : Characters(String(text))) {
+        if (c == std::string(1, separator))
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+void CheckCounts(const dPtr<dUIMenuComboBox>& menu, size_t lines) {
+    FUZZ_CHECK(menu->GetItems()->Count() == menu->GetSubMenus()->Count());
+    FUZZ_CHECK(static_cast<size_t>(menu->GetItems()->Count()) <= lines);
+    for (int i = 0; i < menu->GetSubMenus()->Count(); ++i)
+        if (dPtr<dUIMenuComboBox> sub = menu->GetSubMenus()->At(i))
+            CheckCounts(sub, lines);
+}
+
+void CheckPath(dPtr<dUIMenuComboBox> menu, const std::string& line, char level) {
+    const std::vector<std::string> parts = Cut(line, level);
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const int index = menu->IndexOfItem(parts[k].c_str());
+        FUZZ_CHECK(index >= 0);
+        // The rest of the line after this level's separator.
+        std::string rest;
+        for (size_t j = k + 1; j < parts.size(); ++j)
+            rest += (j > k + 1 ? std::string(1, level) : std::string()) + parts[j];
+        if (rest.empty())
+            return;
+        menu = menu->GetSubMenus()->At(index);
+        FUZZ_CHECK(menu);
+    }
+}
+
+// Sub-menus listen to their parent menus; letting go of the listeners frees the tree.
+void Unhook(const dPtr<dUIMenuComboBox>& menu) {
+    const dVector<dPtr<dUIMenuComboBox>> subs = *menu->GetSubMenus();
+    for (int i = 0; i < subs.Count(); ++i)
+        if (dPtr<dUIMenuComboBox> sub = subs.At(i))
+            Unhook(sub);
+    menu->SetEventListener(nullptr);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    PlatformForFuzzing();
+    char item = ',';
+    char level = '|';
+    if (size >= 2 && data[0] != data[1] && data[0] != 0 && data[1] != 0 && data[0] < 0x80 &&
+        data[1] < 0x80) {
+        item = static_cast<char>(data[0]);
+        level = static_cast<char>(data[1]);
+    }
+    const std::string text(reinterpret_cast<const char*>(data) + (size >= 2 ? 2 : 0),
+                           size >= 2 ? size - 2 : 0);
+    // The text as the character services read it (a byte that cannot lead a character ends
+    // it), so the checks cut the same characters as the menu.
+    std::string cut;
+    for (const std::string& c : Characters(String(text.substr(0, text.find('\0')))))
+        cut += c;
+
+    const dPtr<dUIImage> parent = MakePtr<dUIImage>(nullptr);
+    const dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(parent);
+    menu->BuildItems(cut.c_str(), std::string(1, item).c_str(), std::string(1, level).c_str());
+
+    const std::vector<std::string> lines = Cut(cut, item);
+    CheckCounts(menu, lines.size());
+    for (const std::string& line : lines)
+        CheckPath(menu, line, level);
+
+    Unhook(menu);
+    parent->Dispose();
+    return 0;
+}
