@@ -1,5 +1,6 @@
 #include "dUIEditBox.h"
 
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageSet.h"
@@ -10,29 +11,15 @@
 dPtr<dUIImage> g_currentEditBox;
 
 // Every event of the label.
-class dUIEditBox::U1 : public dUIImage::dUIEventFun {
+class dUIEditBox::U1 : public EventRelay<dUIEditBox, &dUIEditBox::OnTextEvent> {
 public:
-    explicit U1(dPtr<dUIEditBox> box) : m_box(std::move(box)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIEditBox> box = m_box;
-        box->OnTextEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIEditBox> m_box;
+    using EventRelay::EventRelay;
 };
 
 // Every event of the drop button.
-class dUIEditBox::U2 : public dUIImage::dUIEventFun {
+class dUIEditBox::U2 : public EventRelay<dUIEditBox, &dUIEditBox::OnDropButtonEvent> {
 public:
-    explicit U2(dPtr<dUIEditBox> box) : m_box(std::move(box)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIEditBox> box = m_box;
-        box->OnDropButtonEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIEditBox> m_box;
+    using EventRelay::EventRelay;
 };
 
 namespace {

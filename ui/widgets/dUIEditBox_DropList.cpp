@@ -1,5 +1,6 @@
 #include "dUIEditBox.h"
 
+#include "EventRelay.h"
 #include "Split.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
@@ -7,16 +8,9 @@
 #include "dUIMenuComboBox.h"
 
 // Every event of the open drop list (the root hands it back when the list closes).
-class dUIEditBox::U3 : public dUIImage::dUIEventFun {
+class dUIEditBox::U3 : public EventRelay<dUIEditBox, &dUIEditBox::OnDropListEvent> {
 public:
-    explicit U3(dPtr<dUIEditBox> box) : m_box(std::move(box)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIEditBox> box = m_box;
-        box->OnDropListEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIEditBox> m_box;
+    using EventRelay::EventRelay;
 };
 
 dPtr<dUIMenuComboBox> dUIEditBox::GetDropMenu() const {

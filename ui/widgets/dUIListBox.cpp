@@ -1,5 +1,6 @@
 #include "dUIListBox.h"
 
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -9,16 +10,9 @@
 #include <string>
 
 // The scroll view's events.
-class dUIListBox::U1 : public dUIImage::dUIEventFun {
+class dUIListBox::U1 : public EventRelay<dUIListBox, &dUIListBox::OnScrollEvent> {
 public:
-    explicit U1(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIListBox> list = m_list;
-        list->OnScrollEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIListBox> m_list;
+    using EventRelay::EventRelay;
 };
 
 // Completion of a relayout requested by SetCellWidget.

@@ -1,5 +1,6 @@
 #include "dUIListBox.h"
 
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -10,28 +11,14 @@
 
 // ---- Callback objects ---------------------------------------------------------------------------
 
-class dUIListBox::U2 : public dUIImage::dUIEventFun {
+class dUIListBox::U2 : public EventRelay<dUIListBox, &dUIListBox::OnTitleEvent> {
 public:
-    explicit U2(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIListBox> list = m_list;
-        list->OnTitleEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIListBox> m_list;
+    using EventRelay::EventRelay;
 };
 
-class dUIListBox::U3 : public dUIImage::dUIEventFun {
+class dUIListBox::U3 : public EventRelay<dUIListBox, &dUIListBox::OnHandleEvent> {
 public:
-    explicit U3(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIListBox> list = m_list;
-        list->OnHandleEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIListBox> m_list;
+    using EventRelay::EventRelay;
 };
 
 // Orders two lines by the text in one column; direction +1 ascending, -1 descending.

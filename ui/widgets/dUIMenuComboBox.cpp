@@ -1,21 +1,15 @@
 #include "dUIMenuComboBox.h"
 
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
 #include "dUIListBox.h"
 #include "dUIScroll.h"
 
 // Events of the drop list and of the sub-menus.
-class dUIMenuComboBox::U1 : public dUIImage::dUIEventFun {
+class dUIMenuComboBox::U1 : public EventRelay<dUIMenuComboBox, &dUIMenuComboBox::OnListEvent> {
 public:
-    explicit U1(dPtr<dUIMenuComboBox> menu) : m_menu(std::move(menu)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIMenuComboBox> menu = m_menu;
-        menu->OnListEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIMenuComboBox> m_menu;
+    using EventRelay::EventRelay;
 };
 
 namespace {
