@@ -27,6 +27,11 @@ std::vector<std::string> TestDialog::EventsOf(const std::vector<std::string>& ki
     return out;
 }
 
+void TestDialog::RecordMouse(const char* kind, UINT flags, POINT point) {
+    Record(std::string(kind) + ' ' + std::to_string(flags) + ' ' + std::to_string(point.x) + ' ' +
+           std::to_string(point.y));
+}
+
 int TestDialog::OnCreate(CREATESTRUCT* createStruct) {
     std::ostringstream line;
     line << "create popup=" << ((createStruct->style & WS_POPUP) != 0);
@@ -76,20 +81,17 @@ void TestDialog::OnTimer(UINT_PTR id) {
 }
 
 void TestDialog::OnMouseMove(UINT flags, POINT point) {
-    Record("mousemove " + std::to_string(flags) + ' ' + std::to_string(point.x) + ' ' +
-           std::to_string(point.y));
+    RecordMouse("mousemove", flags, point);
     CDialog::OnMouseMove(flags, point);
 }
 
 void TestDialog::OnLButtonDown(UINT flags, POINT point) {
-    Record("lbuttondown " + std::to_string(flags) + ' ' + std::to_string(point.x) + ' ' +
-           std::to_string(point.y));
+    RecordMouse("lbuttondown", flags, point);
     CDialog::OnLButtonDown(flags, point);
 }
 
 void TestDialog::OnLButtonUp(UINT flags, POINT point) {
-    Record("lbuttonup " + std::to_string(flags) + ' ' + std::to_string(point.x) + ' ' +
-           std::to_string(point.y));
+    RecordMouse("lbuttonup", flags, point);
     CDialog::OnLButtonUp(flags, point);
 }
 

@@ -46,4 +46,5 @@ protected:
 
 private:
     void Record(const std::string& line) { events.push_back(line); }
+    void RecordMouse(const char* kind, UINT flags, POINT point);
 };
