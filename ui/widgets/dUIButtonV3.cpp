@@ -1,0 +1,19 @@
+#include "dUIButtonV3.h"
+
+#include "dUITileImageV3.h"
+
+dUIButtonV3::dUIButtonV3(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
+    SetType(UITYPE_BUTTON);
+    Init();
+}
+
+void dUIButtonV3::SetImageList(String list) {
+    SetThreeSliceImageList(std::move(list));
+}
+
+void dUIButtonV3::BuildStateImages() {
+    m_normalImage = MakePtr<dUITileImageV3>(this);
+    m_hoverImage = MakePtr<dUITileImageV3>(this);
+    m_pressedImage = MakePtr<dUITileImageV3>(this);
+    m_disabledImage = MakePtr<dUITileImageV3>(this);
+}
