@@ -1,5 +1,6 @@
 #include "dUITileImageT9.h"
 
+#include "dUIColorTransform.h"
 #include "dUIImageBitmapData.h"
 #include "dUIImageSet.h"
 

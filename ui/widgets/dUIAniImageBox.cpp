@@ -2,6 +2,7 @@
 
 #include "UIClamp.h"
 #include "dUIAniImageBoxObj.h"
+#include "dUIColorTransform.h"
 #include "dUIConfig.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"

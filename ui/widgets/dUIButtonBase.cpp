@@ -34,8 +34,6 @@ private:
     dPtr<dUIButtonBase> m_button;
 };
 
-dUIButtonBase::dUIButtonBase(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {}
-
 void dUIButtonBase::Init() {
     BuildStateImages();
     for (const dPtr<dUIImage>& image :

@@ -12,6 +12,9 @@ class dUISuperText : public dUIImage {};
 #define BUTTON_HAS_CAPTION 0
 #endif
 
+// Construction and destruction release the caption on every path, so they live here too.
+dUIButtonBase::dUIButtonBase(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {}
+
 dUIButtonBase::~dUIButtonBase() = default;
 
 void dUIButtonBase::CreateCaption() {
