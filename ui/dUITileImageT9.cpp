@@ -20,8 +20,8 @@ void dUITileImageT9::SetSize(int width, int height) {
     Relayout();
 }
 
-void dUITileImageT9::DrawBitmap(dPtr<dBitmapData> target, int dl, int dt, int dr, int db,
-                                int sl, int st, int sr, int sb, dPtr<dRect> clip) {
+void dUITileImageT9::DrawBitmap(dPtr<dBitmapData> target, int dl, int dt, int dr, int db, int sl,
+                                int st, int sr, int sb, dPtr<dRect> clip) {
     DrawToSprite2(std::move(target), dl, dt, dr, db, sl, st, sr, sb, std::move(clip));
 }
 

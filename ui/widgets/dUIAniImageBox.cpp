@@ -23,7 +23,11 @@ int CountIn(const String& part) {
 class dUIAniImageBox::U1 : public dUIImageRoot::FrameEventFun {
 public:
     explicit U1(dPtr<dUIAniImageBox> box) : m_box(std::move(box)) {}
-    void Run() override { m_box->OnFrame(); }
+    // The step may end the loop and with it this object; the box is held on the stack.
+    void Run() override {
+        const dPtr<dUIAniImageBox> box = m_box;
+        box->OnFrame();
+    }
 
 private:
     dPtr<dUIAniImageBox> m_box;

@@ -20,8 +20,7 @@ void dUIButton::SetImageList(String list) {
     m_imageList = list;
     m_pendingImages = 4;
     dPtr<dVector<String>> names = SplitList(ResolveOrDefault(std::move(list)), 36, true);
-    const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage,
-                                      m_disabledImage};
+    const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage};
     for (int s = 0; s < 4; ++s)
         states[s]->SetImageList(JoinListEntries(names, 9 * s, 9));
 }

@@ -261,8 +261,7 @@ void dUIButtonBase::SetThreeSliceImageList(String list) {
     m_imageList = resolved;
     m_pendingImages = 4;
     dPtr<dVector<String>> names = SplitList(resolved, 12, true);
-    const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage,
-                                      m_disabledImage};
+    const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage};
     for (int s = 0; s < 4; ++s)
         if (states[s])
             states[s]->SetImageList(JoinListEntries(names, s, 3, 4));

@@ -53,8 +53,7 @@ int dUIImageBox::ProcessMouseMove(int x, int y) {
     return 0;
 }
 
-void dUIImageBox::ApplyLoadedImages(String list,
-                                    dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps) {
+void dUIImageBox::ApplyLoadedImages(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps) {
     // A late completion of an older list is dropped.
     if (IsDisposed() || !list.Equals(m_imageList))
         return;
@@ -80,12 +79,12 @@ void dUIImageBox::ApplyCircleMask() {
     dSprite::ApplyCircleMask();
 }
 
-void dUIImageBox::DrawWidgetTree(int offsetX, int offsetY, int clipLeft, int clipTop,
-                                 int clipRight, int clipBottom, dPtr<dUIImage> widget) {
+void dUIImageBox::DrawWidgetTree(int offsetX, int offsetY, int clipLeft, int clipTop, int clipRight,
+                                 int clipBottom, dPtr<dUIImage> widget) {
     const int64_t right = int64_t(offsetX) + widget->GetWidth();
     const int64_t bottom = int64_t(offsetY) + widget->GetHeight();
-    if (clipLeft >= clipRight || clipTop >= clipBottom || clipLeft >= right ||
-        clipTop >= bottom || clipRight <= offsetX || clipBottom <= offsetY)
+    if (clipLeft >= clipRight || clipTop >= clipBottom || clipLeft >= right || clipTop >= bottom ||
+        clipRight <= offsetX || clipBottom <= offsetY)
         return;
     dPtr<dVector<dPtr<dUIImage>>> children = widget->GetChildren();
     widget->DrawBitmap(m_bitmap, offsetX, offsetY, ClampToInt32(right), ClampToInt32(bottom), 0, 0,

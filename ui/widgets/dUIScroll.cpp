@@ -161,11 +161,13 @@ void dUIScroll::ScrollTo(int x, int y) {
     const int64_t barH = m_horizontalTrack->IsVisible() ? m_leftArrow->GetHeight() : 0;
     const int64_t clientW = m_client->GetWidth(), clientH = m_client->GetHeight();
 
-    const int offsetY = ClampToInt32(std::min<int64_t>(std::max<int64_t>(y, H - barH - clientH), 0));
+    const int offsetY =
+        ClampToInt32(std::min<int64_t>(std::max<int64_t>(y, H - barH - clientH), 0));
     const int thumbY = ThumbForOffset(H - m_upArrow->GetHeight() - m_downArrow->GetHeight() -
                                           m_verticalThumb->GetHeight(),
                                       clientH - H + 2 * barH, offsetY);
-    const int offsetX = ClampToInt32(std::min<int64_t>(std::max<int64_t>(x, W - barW - clientW), 0));
+    const int offsetX =
+        ClampToInt32(std::min<int64_t>(std::max<int64_t>(x, W - barW - clientW), 0));
     const int thumbX = ThumbForOffset(W - m_leftArrow->GetWidth() - m_rightArrow->GetWidth() -
                                           m_horizontalThumb->GetWidth(),
                                       clientW - W + 2 * barW, offsetX);

@@ -54,9 +54,9 @@ void dUIScroll::SetImage(String spec) {
         dUIImage* part;
         int first;
         int count;
-    } shares[8] = {{m_upArrow.Get(), 0, 4},        {m_downArrow.Get(), 4, 4},
-                   {m_leftArrow.Get(), 8, 4},      {m_rightArrow.Get(), 12, 4},
-                   {m_verticalTrack.Get(), 16, 12}, {m_verticalThumb.Get(), 28, 12},
+    } shares[8] = {{m_upArrow.Get(), 0, 4},           {m_downArrow.Get(), 4, 4},
+                   {m_leftArrow.Get(), 8, 4},         {m_rightArrow.Get(), 12, 4},
+                   {m_verticalTrack.Get(), 16, 12},   {m_verticalThumb.Get(), 28, 12},
                    {m_horizontalTrack.Get(), 40, 12}, {m_horizontalThumb.Get(), 52, 12}};
     for (const auto& share : shares)
         share.part->SetImageList(JoinListEntries(names, share.first, share.count));
@@ -130,8 +130,8 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
         if (down.GetY() < belowUp)
             down.SetPosition(down.GetX(), ClampToInt32(belowUp));
         AlignVerticalParts(Parts({&up, &down, &vTrack}));
-        vTrack.SetSize(vTrack.GetWidth(), ClampToInt32(H - cornerH - int64_t(up.GetHeight()) -
-                                                       down.GetHeight()));
+        vTrack.SetSize(vTrack.GetWidth(),
+                       ClampToInt32(H - cornerH - int64_t(up.GetHeight()) - down.GetHeight()));
         vHolder.SetPosition(ClampToInt32(int64_t(up.GetX()) + m_thumbOffsetX +
                                          (int64_t(up.GetWidth()) - vThumb.GetWidth()) / 2),
                             vTrack.GetY());
@@ -206,9 +206,9 @@ void dUIScroll::AlignVerticalParts(dPtr<dVector<dPtr<dUIImage>>> parts) {
     for (int i = 0; i < parts->Count(); ++i) {
         dPtr<dUIImage> part = parts->At(i);
         if (part != widest)
-            part->SetPosition(ClampToInt32(widest->GetX() + (int64_t(widest->GetWidth()) -
-                                                             part->GetWidth()) / 2),
-                              part->GetY());
+            part->SetPosition(
+                ClampToInt32(widest->GetX() + (int64_t(widest->GetWidth()) - part->GetWidth()) / 2),
+                part->GetY());
     }
 }
 
@@ -220,9 +220,10 @@ void dUIScroll::AlignHorizontalParts(dPtr<dVector<dPtr<dUIImage>>> parts) {
     for (int i = 0; i < parts->Count(); ++i) {
         dPtr<dUIImage> part = parts->At(i);
         if (part != tallest)
-            part->SetPosition(part->GetX(),
-                              ClampToInt32(tallest->GetY() + (int64_t(tallest->GetHeight()) -
-                                                              part->GetHeight()) / 2));
+            part->SetPosition(
+                part->GetX(),
+                ClampToInt32(tallest->GetY() +
+                             (int64_t(tallest->GetHeight()) - part->GetHeight()) / 2));
     }
 }
 
