@@ -53,7 +53,7 @@ TEST_P(AniImageBoxSpecs, MakeTheseFrames) {
     for (int i = 0; i < frames->Count(); ++i)
         lists.push_back(frames->At(i)->GetImageList().CStr());
     EXPECT_EQ(lists, GetParam().frameLists);
-    EXPECT_TRUE(box->IsPlaying());
+    EXPECT_EQ(box->IsPlaying(), !lists.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,6 +171,7 @@ TEST_F(AniImageBox, ACycleListenerMayDisposeTheBox) {
     dPtr<dUIAniImageBox> box = Box();
     box->SetImageList("bk.png,2");
     box->SetHoverEvents(true);
+    listener->Clear();
     dUIAniImageBox* raw = box.Get();
     listener->onEvent = [raw](dPtr<dUIEvent> e) {
         if (e->code == UIEVENT_ANIMATION_CYCLE)

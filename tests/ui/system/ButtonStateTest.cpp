@@ -32,7 +32,10 @@ class ButtonStates : public UiSystemFixture, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         UiSystemFixture::SetUp();
-        button = MakePtr<dUIImageButton>(MainLayer());
+        // On a plain widget, as the launcher's buttons lie: a press raises nothing.
+        background = MakePtr<dUIImage>(MainLayer());
+        background->SetSize(width, height);
+        button = MakePtr<dUIImageButton>(background);
         button->SetPosition(kX, kY);
         button->ApplyImageList("btn_09.png,btnon_09.png,btns.png,btnc.png");
         button->SetEventListener(listener);
@@ -72,6 +75,7 @@ protected:
     }
 
     dPtr<RecordingListener> listener = MakePtr<RecordingListener>();
+    dPtr<dUIImage> background;
     dPtr<dUIImageButton> button;
 };
 

@@ -13,8 +13,15 @@ namespace {
 
 class LauncherButton : public UiSystemFixture {
 protected:
+    void SetUp() override {
+        UiSystemFixture::SetUp();
+        // The launcher's buttons lie on a plain widget (its background), so a press raises
+        // nothing and the listener hears only the buttons' own events.
+        background = MakePtr<dUIImage>(MainLayer());
+        background->SetSize(width, height);
+    }
     dPtr<dUIImageButton> Create(int x, int y, const std::string& normal, const std::string& hover) {
-        dPtr<dUIImageButton> button = MakePtr<dUIImageButton>(MainLayer());
+        dPtr<dUIImageButton> button = MakePtr<dUIImageButton>(background);
         button->SetPosition(x, y);
         button->SetEventListener(listener);
         button->ApplyImageList((normal + "," + hover + "," + normal + "," + normal).c_str());
@@ -41,6 +48,7 @@ protected:
         ExpectShows(button, image, nullptr, image.Width());
     }
 
+    dPtr<dUIImage> background;
     dPtr<RecordingListener> listener = MakePtr<RecordingListener>();
 };
 
@@ -89,7 +97,7 @@ class LauncherButtonStates : public LauncherButton {
 protected:
     void SetUp() override {
         LauncherButton::SetUp();
-        button = MakePtr<dUIImageButton>(MainLayer());
+        button = MakePtr<dUIImageButton>(background);
         button->SetPosition(100, 100);
         button->SetEventListener(listener);
         button->ApplyImageList("btn_09.png,btnon_09.png,btns.png,btnc.png");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A skin atlas for scroll views whose parts all have distinct sizes, cut from the background
+// A skin atlas for scroll views whose parts all have distinct sizes, cut from one small skin
 // image: vertical arrows 14 x 16, horizontal arrows 17 x 13, vertical track 12 wide, vertical
 // thumb 10 wide, horizontal track 11 high, horizontal thumb 9 high, thumb offset (1, 2).
 inline std::string ScrollSkin() {
@@ -10,7 +10,7 @@ inline std::string ScrollSkin() {
     const char* const pieces[3] = {"上", "中", "下"};
     std::string text;
     auto record = [&](const std::string& name, const char* rect) {
-        text += name + "\nbk.png\n" + rect + "\n";
+        text += name + "\nbtns.png\n" + rect + "\n";
     };
     for (const char* state : states)
         for (const char* end : {"上", "下"}) {

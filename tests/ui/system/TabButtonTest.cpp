@@ -9,8 +9,14 @@ using dUITabControl::dUITabButton;
 
 class TabButton : public UiSystemFixture {
 protected:
-    dPtr<dUITabButton> tab = MakePtr<dUITabButton>(MainLayer());
-    dPtr<dUIImage> content = MakePtr<dUIImage>(MainLayer());
+    void SetUp() override {
+        UiSystemFixture::SetUp();
+        tab = MakePtr<dUITabButton>(MainLayer());
+        content = MakePtr<dUIImage>(MainLayer());
+    }
+
+    dPtr<dUITabButton> tab;
+    dPtr<dUIImage> content;
 };
 
 TEST_F(TabButton, WithoutContentOnlySizeAndCursorApply) {
