@@ -17,6 +17,8 @@ dUIButton::dUIButton(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
 }
 
 void dUIButton::SetImageList(String list) {
+    if (IsDisposed())
+        return;
     m_imageList = list;
     m_pendingImages = 4;
     dPtr<dVector<String>> names = SplitList(ResolveOrDefault(std::move(list)), 36, true);

@@ -2,6 +2,7 @@
 
 #include "ImageListText.h"
 #include "dUIEvent.h"
+#include "dUIImageRoot.h"
 #include "dUIImageSet.h"
 
 namespace {
@@ -71,6 +72,24 @@ void dUIButtonBase::SetVisible(bool show) {
     Show(m_pressedImage, false);
     ShowHover(false);
     Show(m_normalImage, true);
+}
+
+void dUIButtonBase::Dispose() {
+    const bool pooled = m_recyclable && GetRoot();
+    dUIImage::Dispose();
+    if (pooled)
+        return;
+    // Each part's sprite still names the button as its parent, and the state images' listeners
+    // hold it: a disposed button lets go of its parts, or they would keep each other alive.
+    for (const dPtr<dUIImage>& image :
+         {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage})
+        if (image)
+            image->SetEventListener(nullptr);
+    m_normalImage.Release();
+    m_hoverImage.Release();
+    m_pressedImage.Release();
+    m_disabledImage.Release();
+    ReleaseCaption();
 }
 
 void dUIButtonBase::SetImageList(String list) {
@@ -257,6 +276,8 @@ String dUIButtonBase::ResolveOrDefault(String list) {
 }
 
 void dUIButtonBase::SetThreeSliceImageList(String list) {
+    if (IsDisposed())
+        return;
     const String resolved = ResolveOrDefault(std::move(list));
     m_imageList = resolved;
     m_pendingImages = 4;

@@ -25,6 +25,9 @@ public:
 
     void SetSize(int width, int height) override;
     void SetVisible(bool show) override;
+    // Lets go of the state images and the caption, which hold the button (a pooled button keeps
+    // them for its next use). A disposed button takes no image list.
+    void Dispose() override;
     // Stores the list and expects four readiness reports; loads nothing (the concrete classes
     // split and load it).
     void SetImageList(String list) override;
@@ -81,6 +84,7 @@ protected:
 private:
     // The caption's part of the operations above (dUIButtonBase_Caption.cpp).
     void CreateCaption();
+    void ReleaseCaption();
     void PlaceCaption(int width, int height);
     void SetCaptionText(String text);
     void MoveCaptionToPadding();

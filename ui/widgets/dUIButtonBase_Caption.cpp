@@ -23,6 +23,10 @@ void dUIButtonBase::CreateCaption() {
 #endif
 }
 
+void dUIButtonBase::ReleaseCaption() {
+    m_caption.Release();
+}
+
 void dUIButtonBase::PlaceCaption(int width, int height) {
     if (!m_caption)
         return;

@@ -10,6 +10,8 @@ dUIImageButton::dUIImageButton(dPtr<dUIImage> parent) : dUIButtonBase(std::move(
 }
 
 void dUIImageButton::SetImageList(String list) {
+    if (IsDisposed())
+        return;
     const String resolved = ResolveOrDefault(std::move(list));
     m_imageList = resolved;
     m_pendingImages = 4;
@@ -25,7 +27,8 @@ void dUIImageButton::SetRotation(int degrees, bool flagA, bool flagB) {
     dUIImage::SetRotation(degrees, flagA, flagB);
     for (const dPtr<dUIImage>& image :
          {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage})
-        image->SetRotation(degrees, flagA, flagB);
+        if (image)
+            image->SetRotation(degrees, flagA, flagB);
 }
 
 void dUIImageButton::BuildStateImages() {
@@ -45,6 +48,6 @@ void dUIImageButton::OnStateImageEvent(dPtr<dUIEvent> event) {
 }
 
 void dUIImageButton::TakeNormalImageSizeIfUnsized() {
-    if (GetWidth() == 0 && GetHeight() == 0)
+    if (m_normalImage && GetWidth() == 0 && GetHeight() == 0)
         SetSize(m_normalImage->GetWidth(), m_normalImage->GetHeight());
 }

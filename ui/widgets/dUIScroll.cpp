@@ -5,6 +5,7 @@
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
+#include "dUIImageRoot.h"
 #include "dUIImageSet.h"
 #include "dUIScrollAxis.h"
 #include "dUIScrollClient.h"
@@ -106,17 +107,54 @@ void dUIScroll::SetSize(int width, int height) {
     if (width == GetWidth() && height == GetHeight())
         return;
     dUIImage::SetSize(width, height);
+    if (!HasParts())
+        return;
     Layout(false, false);
     ClampVerticalThumb();
     ClampHorizontalThumb();
     ScrollTo(m_client->GetX(), m_client->GetY());
 }
 
+void dUIScroll::Dispose() {
+    const bool pooled = m_recyclable && GetRoot();
+    dUIImage::Dispose();
+    if (pooled)
+        return;
+    // The client pane and the parts' listeners hold the view, and each part's sprite still names
+    // its parent: a disposed view lets go of all of them, or they would keep each other alive.
+    for (const dPtr<dUIImage>& part :
+         {dPtr<dUIImage>(m_verticalThumb), dPtr<dUIImage>(m_horizontalThumb),
+          dPtr<dUIImage>(m_verticalTrack), dPtr<dUIImage>(m_horizontalTrack),
+          dPtr<dUIImage>(m_leftArrow), dPtr<dUIImage>(m_rightArrow), dPtr<dUIImage>(m_upArrow),
+          dPtr<dUIImage>(m_downArrow)})
+        part->SetEventListener(nullptr);
+    m_client->ReleaseScroll();
+    m_client.Release();
+    m_viewport.Release();
+    m_upArrow.Release();
+    m_downArrow.Release();
+    m_verticalTrack.Release();
+    m_verticalThumb.Release();
+    m_leftArrow.Release();
+    m_rightArrow.Release();
+    m_horizontalTrack.Release();
+    m_horizontalThumb.Release();
+    m_horizontalThumbHolder.Release();
+    m_verticalThumbHolder.Release();
+}
+
+bool dUIScroll::HasParts() const {
+    return bool(m_client);
+}
+
 void dUIScroll::SetAutoFitChildren(bool on) {
-    m_client->SetAutoFitChildren(on);
+    if (HasParts())
+        m_client->SetAutoFitChildren(on);
 }
 
 dPtr<dUIImage> dUIScroll::GetSelf() {
+    if (!HasParts())
+        return this;
     return m_client;
 }
 
@@ -134,14 +172,14 @@ void dUIScroll::OnWheel(int delta) {
     // The listener may dispose the view between the two events.
     const dPtr<dUIScroll> self(this);
     Fire(UIEVENT_WHEEL, delta, 0);
-    if (IsDisposed() || !GetStyle(kWheel))
+    if (IsDisposed() || !HasParts() || !GetStyle(kWheel))
         return;
     ScrollTo(m_client->GetX(), ClampToInt32(m_client->GetY() - kWheelStep * delta));
     Fire(UIEVENT_SCROLL, 0, delta);
 }
 
 void dUIScroll::SetCursorStyle(int style) {
-    if (style == m_cursorStyle)
+    if (style == m_cursorStyle || !HasParts())
         return;
     m_cursorStyle = style;
     for (const dPtr<dUIImage>& part :
@@ -156,6 +194,8 @@ dPtr<dUIImage> dUIScroll::GetViewport() {
 }
 
 void dUIScroll::ScrollTo(int x, int y) {
+    if (!HasParts())
+        return;
     const int64_t W = GetWidth(), H = GetHeight();
     const int64_t barW = m_verticalTrack->IsVisible() ? m_upArrow->GetWidth() : 0;
     const int64_t barH = m_horizontalTrack->IsVisible() ? m_leftArrow->GetHeight() : 0;
@@ -180,6 +220,8 @@ void dUIScroll::ScrollTo(int x, int y) {
 }
 
 void dUIScroll::ScrollIntoView(int, int y, int height) {
+    if (!HasParts())
+        return;
     const int64_t top = int64_t(m_client->GetY()) + y;
     const int64_t viewportH = m_viewport->GetHeight();
     if (top >= 0 && top < viewportH)
@@ -189,10 +231,12 @@ void dUIScroll::ScrollIntoView(int, int y, int height) {
 }
 
 void dUIScroll::ScrollToEnd() {
+    if (!HasParts())
+        return;
     ScrollTo(m_client->GetX(),
              ClampToInt32(int64_t(m_viewport->GetHeight()) - m_client->GetHeight()));
 }
 
 int dUIScroll::GetVerticalThumbWidth() {
-    return m_verticalThumb->GetWidth();
+    return HasParts() ? m_verticalThumb->GetWidth() : 0;
 }

@@ -33,6 +33,9 @@ public:
 
     // A new size lays the bars out again and re-clamps the offset.
     void SetSize(int width, int height) override;
+    // Lets go of the client pane and the bar parts, which hold the view (a pooled view keeps
+    // them for its next use); a disposed view then does nothing and GetSelf answers itself.
+    void Dispose() override;
     // The client pane then takes the size of its children.
     void SetAutoFitChildren(bool on) override;
     // Spreads 64 skin names over the bar parts (Bars).
@@ -70,6 +73,8 @@ public:
     void OnPartEvent(dPtr<dUIEvent> event);
 
 private:
+    // False once the view has been disposed and has let go of its parts.
+    bool HasParts() const;
     // The rules the two bars share, along one axis.
     void MoveThumb(dUIImage& track, dUIImage& thumb, bool vertical, int64_t movement);
     void ClampThumb(dUIImage& track, dUIImage& thumb, bool vertical);

@@ -11,6 +11,8 @@ public:
     ~dUIScrollClient() override;
 
     void SetSize(int width, int height) override;
+    // Lets go of the scroll view when it is disposed; later sizes lay nothing out.
+    void ReleaseScroll() { m_scroll.Release(); }
 
 private:
     dPtr<dUIScroll> m_scroll;

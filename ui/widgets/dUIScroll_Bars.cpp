@@ -48,6 +48,8 @@ dPtr<dVector<dPtr<dUIImage>>> Parts(std::initializer_list<dUIImage*> parts) {
 // ---- Skin ------------------------------------------------------------------------------------
 
 void dUIScroll::SetImage(String spec) {
+    if (!HasParts())
+        return;
     dPtr<dVector<String>> names = SplitList(std::move(spec), 64, false);
     // Four names per arrow, twelve per track and thumb, in the order of the default list.
     const struct {
@@ -90,6 +92,8 @@ String dUIScroll::GetDefaultImageList() {
 // ---- Layout ----------------------------------------------------------------------------------
 
 void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
+    if (!HasParts())
+        return;
     dUIImage& up = *m_upArrow;
     dUIImage& down = *m_downArrow;
     dUIImage& left = *m_leftArrow;
@@ -230,16 +234,20 @@ void dUIScroll::AlignHorizontalParts(dPtr<dVector<dPtr<dUIImage>>> parts) {
 // ---- Thumbs ----------------------------------------------------------------------------------
 
 void dUIScroll::ClampVerticalThumb() {
-    ClampThumb(*m_verticalTrack, *m_verticalThumb, true);
+    if (HasParts())
+        ClampThumb(*m_verticalTrack, *m_verticalThumb, true);
 }
 
 void dUIScroll::ClampHorizontalThumb() {
-    ClampThumb(*m_horizontalTrack, *m_horizontalThumb, false);
+    if (HasParts())
+        ClampThumb(*m_horizontalTrack, *m_horizontalThumb, false);
 }
 
 // Only a drag moves the thumb. Every other event of the thumb (press, release, readiness, whose
 // values are the thumb's size) re-synchronises the client with the thumb where it is.
 void dUIScroll::OnVerticalThumbEvent(dPtr<dUIEvent> event) {
+    if (!HasParts())
+        return;
     const int movement = event->code == UIEVENT_BUTTON_DRAG ? event->b : 0;
     MoveThumb(*m_verticalTrack, *m_verticalThumb, true, movement);
     if (movement != 0)
@@ -247,6 +255,8 @@ void dUIScroll::OnVerticalThumbEvent(dPtr<dUIEvent> event) {
 }
 
 void dUIScroll::OnHorizontalThumbEvent(dPtr<dUIEvent> event) {
+    if (!HasParts())
+        return;
     const int movement = event->code == UIEVENT_BUTTON_DRAG ? event->a : 0;
     MoveThumb(*m_horizontalTrack, *m_horizontalThumb, false, movement);
     if (movement != 0)
@@ -254,6 +264,8 @@ void dUIScroll::OnHorizontalThumbEvent(dPtr<dUIEvent> event) {
 }
 
 void dUIScroll::OnPartEvent(dPtr<dUIEvent> event) {
+    if (!HasParts())
+        return;
     if (event->code == UIEVENT_IMAGE_READY) {
         Layout(false, false);
         return;
