@@ -169,8 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int64_t barH = hTrack->IsVisible() ? Part(scroll, 3)->GetHeight() : 0;
             const int x = in.Int();
             scroll->ScrollTo(x, in.Int());
-            FUZZ_CHECK(client->GetX() >= ClampToInt32(W - barW - client->GetWidth()));
-            FUZZ_CHECK(client->GetY() >= ClampToInt32(H - barH - client->GetHeight()));
+            // Content that fits stays at 0; other content stops at its far edge.
+            FUZZ_CHECK(client->GetX() >= std::min(0, ClampToInt32(W - barW - client->GetWidth())));
+            FUZZ_CHECK(client->GetY() >= std::min(0, ClampToInt32(H - barH - client->GetHeight())));
             break;
         }
         case 5:
