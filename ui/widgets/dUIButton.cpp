@@ -44,9 +44,6 @@ String dUIButton::GetDefaultImageList() {
 }
 
 void dUIButton::BuildStateImages() {
-    m_normalImage = MakePtr<dUITileImageT9>(this);
-    m_hoverImage = MakePtr<dUITileImageT9>(this);
-    m_pressedImage = MakePtr<dUITileImageT9>(this);
-    m_disabledImage = MakePtr<dUITileImageT9>(this);
+    MakeStateImages<dUITileImageT9>();
     SetImageList("");
 }

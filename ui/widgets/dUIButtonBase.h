@@ -69,6 +69,14 @@ protected:
     // The list a concrete SetImageList splits: a "#" group resolved, an empty one replaced by
     // the class's default.
     String ResolveOrDefault(String list);
+    // Four new state images of one class, children of the button in the order normal, hover,
+    // pressed, disabled.
+    template <class Image> void MakeStateImages() {
+        m_normalImage = MakePtr<Image>(this);
+        m_hoverImage = MakePtr<Image>(this);
+        m_pressedImage = MakePtr<Image>(this);
+        m_disabledImage = MakePtr<Image>(this);
+    }
     // The one list behaviour of the three-slice buttons: twelve names ordered slice first (slice
     // k of state s is name 4k + s); the button then takes the normal image's size.
     void SetThreeSliceImageList(String list);

@@ -12,8 +12,5 @@ void dUIButtonH3::SetImageList(String list) {
 }
 
 void dUIButtonH3::BuildStateImages() {
-    m_normalImage = MakePtr<dUITileImageH3>(this);
-    m_hoverImage = MakePtr<dUITileImageH3>(this);
-    m_pressedImage = MakePtr<dUITileImageH3>(this);
-    m_disabledImage = MakePtr<dUITileImageH3>(this);
+    MakeStateImages<dUITileImageH3>();
 }

@@ -12,8 +12,5 @@ void dUIButtonV3::SetImageList(String list) {
 }
 
 void dUIButtonV3::BuildStateImages() {
-    m_normalImage = MakePtr<dUITileImageV3>(this);
-    m_hoverImage = MakePtr<dUITileImageV3>(this);
-    m_pressedImage = MakePtr<dUITileImageV3>(this);
-    m_disabledImage = MakePtr<dUITileImageV3>(this);
+    MakeStateImages<dUITileImageV3>();
 }

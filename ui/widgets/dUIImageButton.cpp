@@ -32,10 +32,7 @@ void dUIImageButton::SetRotation(int degrees, bool flagA, bool flagB) {
 }
 
 void dUIImageButton::BuildStateImages() {
-    m_normalImage = MakePtr<dUIImageBox>(this);
-    m_hoverImage = MakePtr<dUIImageBox>(this);
-    m_pressedImage = MakePtr<dUIImageBox>(this);
-    m_disabledImage = MakePtr<dUIImageBox>(this);
+    MakeStateImages<dUIImageBox>();
 }
 
 void dUIImageButton::OnStateImageEvent(dPtr<dUIEvent> event) {

@@ -7,22 +7,15 @@
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
-#include "dUIScrollAxis.h"
 #include "dUIScrollClient.h"
+#include "dUIScroll_Shared.h"
 
 #include <algorithm>
 
-using namespace scroll_axis;
+using namespace scroll_view;
 
 namespace {
 
-const char* const kShowV = "ShowVScroll";
-const char* const kShowH = "ShowHScroll";
-const char* const kAlwaysV = "AlwaysShowVScroll";
-const char* const kAlwaysH = "AlwaysShowHScroll";
-const char* const kMirrorV = "VScrollMirror";
-const char* const kMirrorH = "HScrollMirror";
-const char* const kWheel = "CanMouseWheel";
 const char* const kThumbOffsetPart = "滚动条按钮偏移";
 constexpr int64_t kWheelStep = 15;
 

@@ -19,7 +19,7 @@ class dUIImageButton;
 //
 // Geometry is summed in 64 bits and held within the int range, so sizes near the limits stay
 // ordered. Sources: dUIScroll.cpp (view, offset, wheel), dUIScroll_Bars.cpp (bar layout, thumbs,
-// arrows).
+// arrows), dUIScroll_Shared.h (what the two share).
 class dUIScroll : public dUIImage {
 public:
     class dUIScrollClient;
@@ -82,6 +82,7 @@ private:
     int64_t OffsetForThumb(bool vertical, int64_t thumb, int64_t range);
     void SetClientOffset(bool vertical, int64_t offset);
     static void KeepThumbInTrack(dUIImage& track, dUIImage& thumb, bool vertical);
+    static void AlignParts(const dPtr<dVector<dPtr<dUIImage>>>& parts, bool vertical);
 
     dPtr<dUIScrollClient> m_client;
     dPtr<dUIImage> m_viewport;

@@ -7,21 +7,15 @@
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
-#include "dUIScrollAxis.h"
 #include "dUIScrollClient.h"
+#include "dUIScroll_Shared.h"
 
 #include <algorithm>
 
-using namespace scroll_axis;
+using namespace scroll_view;
 
 namespace {
 
-const char* const kShowV = "ShowVScroll";
-const char* const kShowH = "ShowHScroll";
-const char* const kAlwaysV = "AlwaysShowVScroll";
-const char* const kAlwaysH = "AlwaysShowHScroll";
-const char* const kMirrorV = "VScrollMirror";
-const char* const kMirrorH = "HScrollMirror";
 constexpr int kArrowStep = 20;
 constexpr int64_t kMinThumbLength = 15;
 
@@ -203,31 +197,27 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
 }
 
 void dUIScroll::AlignVerticalParts(dPtr<dVector<dPtr<dUIImage>>> parts) {
-    dPtr<dUIImage> widest = parts->At(0);
-    for (int i = 1; i < parts->Count(); ++i)
-        if (parts->At(i)->GetWidth() > widest->GetWidth())
-            widest = parts->At(i);
-    for (int i = 0; i < parts->Count(); ++i) {
-        dPtr<dUIImage> part = parts->At(i);
-        if (part != widest)
-            part->SetPosition(
-                ClampToInt32(widest->GetX() + (int64_t(widest->GetWidth()) - part->GetWidth()) / 2),
-                part->GetY());
-    }
+    AlignParts(parts, true);
 }
 
 void dUIScroll::AlignHorizontalParts(dPtr<dVector<dPtr<dUIImage>>> parts) {
-    dPtr<dUIImage> tallest = parts->At(0);
+    AlignParts(parts, false);
+}
+
+// The thickest part (the first on a tie) stays; the others are centred on it across the bar.
+void dUIScroll::AlignParts(const dPtr<dVector<dPtr<dUIImage>>>& parts, bool vertical) {
+    dPtr<dUIImage> thickest = parts->At(0);
     for (int i = 1; i < parts->Count(); ++i)
-        if (parts->At(i)->GetHeight() > tallest->GetHeight())
-            tallest = parts->At(i);
+        if (Thickness(*parts->At(i), vertical) > Thickness(*thickest, vertical))
+            thickest = parts->At(i);
     for (int i = 0; i < parts->Count(); ++i) {
         dPtr<dUIImage> part = parts->At(i);
-        if (part != tallest)
-            part->SetPosition(
-                part->GetX(),
-                ClampToInt32(tallest->GetY() +
-                             (int64_t(tallest->GetHeight()) - part->GetHeight()) / 2));
+        if (part != thickest)
+            MoveAcross(
+                *part, vertical,
+                ClampToInt32(
+                    PositionAcross(*thickest, vertical) +
+                    (int64_t(Thickness(*thickest, vertical)) - Thickness(*part, vertical)) / 2));
     }
 }
 
