@@ -159,6 +159,20 @@ TEST_F(Button, NewTextButton) {
     }
 }
 
+// The atlas group "#默认按钮" is the text button's default skin, and the caption offset part moves
+// the caption.
+TEST_F(Button, TheAtlasGivesTheDefaultSkinAndTheCaptionOffset) {
+    Build(800, 600,
+          "#默认按钮\na1,a2\n0,0,0,0\n按钮上的文字坐标和按下后的偏移\nbtns.png\n3,2,9,9\n");
+    auto button = MakePtr<dUIButton>(MainLayer());
+    EXPECT_STREQ(button->GetChildren()->At(0)->GetImageList().CStr(),
+                 "a1,a2,a2,a2,a2,a2,a2,a2,a2");
+    EXPECT_EQ(button->PadLeft(), 8);
+    EXPECT_EQ(button->PadTop(), 2);
+    EXPECT_EQ(button->PadH(), 16);
+    EXPECT_EQ(button->PadV(), 4);
+}
+
 // Which names each state image receives.
 struct SplitCase {
     const char* label;
