@@ -129,10 +129,12 @@ private:
     dPtr<dVector<dPtr<dUIImageBitmapData>>> m_slots;
 };
 
+namespace {
+
 // The direct loads (shared bitmap, bytes) apply the widget's one bitmap when done.
-class dUIImage::U6 : public dInterface::dLoadFunction {
+class DirectLoadDone : public dInterface::dLoadFunction {
 public:
-    explicit U6(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
+    explicit DirectLoadDone(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
     void OnComplete(dPtr<dObject>) override {
         const dPtr<dUIImage> widget = m_widget;
         widget->ApplyLoadedImages(String(), widget->GetBitmaps());
@@ -142,16 +144,13 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-class dUIImage::U7 : public dInterface::dLoadFunction {
-public:
-    explicit U7(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    void OnComplete(dPtr<dObject>) override {
-        const dPtr<dUIImage> widget = m_widget;
-        widget->ApplyLoadedImages(String(), widget->GetBitmaps());
-    }
+} // namespace
 
-private:
-    dPtr<dUIImage> m_widget;
+class dUIImage::U6 : public DirectLoadDone {
+    using DirectLoadDone::DirectLoadDone;
+};
+class dUIImage::U7 : public DirectLoadDone {
+    using DirectLoadDone::DirectLoadDone;
 };
 
 // ---- Image lists
