@@ -1,7 +1,8 @@
 // The widget's image-list reading on arbitrary text. Input: a flags byte, a delimiter byte, then
 // the text (up to a NUL, as a String holds it).
-// - SplitBy and SplitList give exactly the asked number of parts, none holding a delimiter or a
-//   dropped character; for valid UTF-8 they equal a plain byte model.
+// - SplitBy and SplitList give exactly the asked number of parts, none holding a dropped
+//   character, nor a delimiter unless blanks were dropped; for valid UTF-8 they equal a plain
+//   byte model.
 // - ParseImageEntry's name holds no "^"; for valid UTF-8 the name and the four numbers are the
 //   model's.
 // - SetImageList on a rootless widget applies exactly once, one slot per entry: a colour is
@@ -111,7 +112,8 @@ void CheckSplits(Probe& w, const String& text, const std::string& bytes, uint8_t
     else
         FUZZ_CHECK(!parts.empty());
     for (const std::string& p : parts) {
-        FUZZ_CHECK(!IsOneCharacter(delimiter) || !Holds(p, delimiter));
+        // Dropped blanks may join bytes that are no UTF-8 into a delimiter.
+        FUZZ_CHECK(!IsOneCharacter(delimiter) || dropBlanks || !Holds(p, delimiter));
         FUZZ_CHECK(!dropBlanks ||
                    (p.find(' ') == std::string::npos && p.find('\t') == std::string::npos));
     }
