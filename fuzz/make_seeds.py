@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Writes the fuzz targets' seed corpora into OUTPUT/<target>/: small valid PNG files of every
 format the reader converts (and one it does not), with every filter type; texts with every
-UTF-8 length and the font's characters; and the inputs the text targets read (see each
-target's source for its layout)."""
+UTF-8 length and the font's characters; the inputs the text targets read (see each target's
+source for its layout); and browser addresses for the launcher's address watch."""
 
 import os
+import re
 import struct
 import sys
 import zlib
@@ -163,6 +164,27 @@ def compositor_seeds():
     }
 
 
+def web_addresses():
+    """The launcher's addresses, read from the header that the program takes them from."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "logic",
+                          "WebAddresses.h")
+    with open(header, encoding="utf-8") as f:
+        return dict(re.findall(r'k(\w+)\[\] =\s*L"([^"]*)"', f.read()))
+
+
+def address_watch_seeds():
+    """A flag byte (1: in game), then the address in UTF-16LE."""
+    addresses = web_addresses()
+    home, login = addresses["HomePageAddress"], addresses["GameLoginPrefix"]
+    cases = [(False, login + "?a=3&sid=12"), (False, login + "12"), (False, login + "?sid="),
+             (False, login + "?sid=-99999999999"), (False, login + "?sid= \t+7x"),
+             (False, "x" + login + "?sid=3"), (False, ""), (False, home), (True, home),
+             (True, home + "?from=game"), (True, login + "?sid=5"),
+             (False, login + "?sid=\U0001F600\u00a05"), (False, addresses["ForumPageAddress"])]
+    return {"watch%d" % i: bytes([in_game]) + text.encode("utf-16-le")
+            for i, (in_game, text) in enumerate(cases)}
+
+
 def skin_atlas_seeds():
     """Skin atlas texts: records of name, record text and rectangle lines."""
     example = "按钮正常1\nbtn_03.png\n0,0,12,12\n#默认按钮\n按钮正常1,按钮正常2,按钮正常3\n0,0,0,0"
@@ -202,6 +224,7 @@ def main():
         "string_services": service_seeds(),
         "number_conversions": number_seeds(),
         "compositor": compositor_seeds(),
+        "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
         "image_list": image_list_seeds(),
         "text_rasteriser": dict(text_seeds(), **{

@@ -1,5 +1,6 @@
 #include "ControlWindow.h"
 
+#include "LauncherLayout.h"
 #include "WebBrowser.h"
 
 std::vector<ControlWindow*> g_controlWindows;
@@ -54,12 +55,10 @@ ControlWindow* CreateControlWindow(HWND owner, POINT topLeft, POINT bottomRight,
 void PlaceControlWindow(HWND window, int x1, int y1, int x2, int y2, HWND owner) {
     RECT ownerRect{};
     GetWindowRect(owner, &ownerRect);
-    const int x = ownerRect.left + x1;
-    const int y = ownerRect.top + y1;
-    const int width = ownerRect.right < ownerRect.left + x2 ? ownerRect.right - x : x2 - x1;
-    const int height = ownerRect.bottom < ownerRect.top + y2 ? ownerRect.bottom - y : y2 - y1;
+    const WindowPlacement at = PlaceOverOwner(
+        {ownerRect.left, ownerRect.top, ownerRect.right, ownerRect.bottom}, {x1, y1, x2, y2});
     // Inserted after the owner: Windows keeps an owned window above its owner all the same.
-    SetWindowPos(window, owner, x, y, width, height, 0);
+    SetWindowPos(window, owner, at.x, at.y, at.width, at.height, 0);
 }
 
 void PlaceControlWindows(HWND owner) {
