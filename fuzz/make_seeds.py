@@ -257,6 +257,17 @@ def ani_image_spec_seeds():
     }
 
 
+def image_list_seeds():
+    """A flags byte (SplitBy's part count and blank dropping, SplitList's count and repeat), a
+    delimiter byte, then an image list."""
+    lists = ["bk.png", "bk1.png, bk2.png", "bk1.png,,bk2.png", ",,", "color^-16777216", "null",
+             "bk1.png^10^10^30^20", "bk1.png^10^10^10^20", "btnc.png^-1^2^2^3",
+             "btnc.png^-1^0^2^0", "nothere.png", "#默认按钮", "按钮正常1,按钮正常2",
+             " a \t|b|\r\nc ", "a^1^2^3^4^5^6", "color^-1,bk2.png^0^0^5^5,\u6309\u94ae"]
+    return {"list%d" % i: bytes([(i * 37) & 0xFF, i % 6]) + text.encode()
+            for i, text in enumerate(lists)}
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -270,6 +281,7 @@ def main():
         "skin_atlas": skin_atlas_seeds(),
         "scroll_geometry": scroll_geometry_seeds(),
         "ani_image_spec": ani_image_spec_seeds(),
+        "image_list": image_list_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),
