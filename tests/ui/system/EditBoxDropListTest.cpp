@@ -27,6 +27,11 @@ std::string Entries(int n) {
 
 class EditBoxDropListTest : public CellTextFixture {
 protected:
+    // The current edit box would outlive this test's platform.
+    void TearDown() override {
+        g_currentEditBox = nullptr;
+        CellTextFixture::TearDown();
+    }
     dPtr<dUIEditBox> NewBox(int x, int y, const std::string& items) {
         dPtr<dUIEditBox> box = MakePtr<dUIEditBox>(MainLayer());
         box->SetPosition(x, y);

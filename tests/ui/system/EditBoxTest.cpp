@@ -19,6 +19,11 @@ namespace {
 
 class EditBoxTest : public CellTextFixture {
 protected:
+    // The current edit box would outlive this test's platform.
+    void TearDown() override {
+        g_currentEditBox = nullptr;
+        CellTextFixture::TearDown();
+    }
     dPtr<dUIEditBox> NewBox() {
         dPtr<dUIEditBox> box = MakePtr<dUIEditBox>(MainLayer());
         box->SetEventListener(listener);
