@@ -15,12 +15,6 @@
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
 
-#if __has_include("dUIMenuComboBox.h") && __has_include("dUIImageBox.h")
-#include "dUIImageBox.h"
-#include "dUIMenuComboBox.h"
-#define FUZZ_HAS_MENU 1
-#endif
-
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -94,9 +88,6 @@ struct State {
     std::vector<dPtr<dUIImage>> retired;
     // Work runs within one input are bounded: work can queue more work.
     int budget{0};
-#ifdef FUZZ_HAS_MENU
-    std::vector<dPtr<dUIMenuComboBox>> menus;
-#endif
 
     dPtr<dUIImage> Pick(uint8_t which) {
         const int layers = 2;
@@ -191,11 +182,6 @@ struct State {
                 }
             }
         }
-#ifdef FUZZ_HAS_MENU
-        dPtr<dUIImageRoot::PopupList> popups = root->GetPopups();
-        for (int i = 0; i < popups->Count(); ++i)
-            FUZZ_CHECK(!popups->At(i)->IsDisposed());
-#endif
     }
 
     // Back to an emptied system for the next input.
@@ -208,10 +194,6 @@ struct State {
             root->GetFrameEvents()->RemoveAt(0);
         while (root->GetFrameLoops()->Count() > 0)
             root->GetFrameLoops()->RemoveAt(0);
-#ifdef FUZZ_HAS_MENU
-        root->ClosePopups(nullptr);
-        menus.clear();
-#endif
         for (const dPtr<dUIImage>& widget : widgets)
             if (!widget->IsDisposed())
                 widget->SetHoverFade(false);
@@ -383,30 +365,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 9:
             s.root->SetPendingCall(MakePtr<Call>(&s));
             break;
-#ifdef FUZZ_HAS_MENU
-        case 10: {
-            dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(s.root->GetModalLayer());
-            menu->BuildItems(in.Byte() & 1 ? "a,b|c,d" : "x", ",", "|");
-            menu->SetVisible(true);
-            s.root->ShowModal(menu);
-            if (in.Byte() & 1)
-                s.root->ShowModal(menu);
-            s.menus.push_back(menu);
-            break;
-        }
-        case 11: {
-            const uint8_t which = in.Byte();
-            if (which % 4 == 0 || s.menus.empty())
-                s.root->ClosePopups(nullptr);
-            else if (which % 4 == 1)
-                s.root->ClosePopups(s.menus[which % s.menus.size()]);
-            else if (which % 4 == 2)
-                s.root->RemovePopup(s.menus[which % s.menus.size()]);
-            else
-                s.menus[which % s.menus.size()]->Fire(UIEVENT_POPUP_CLOSE, in.Number(), 0);
-            break;
-        }
-#endif
         default:
             break;
         }

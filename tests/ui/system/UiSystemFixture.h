@@ -4,10 +4,6 @@
 #include "SystemClock.h"
 #include "_dInterface.h"
 #include "_dTimer.h"
-#if __has_include("dUIEditBox.h")
-#include "dUIEditBox.h"
-#define UI_FIXTURE_HAS_EDIT_BOX 1
-#endif
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
@@ -34,9 +30,6 @@ protected:
     }
     void TearDown() override {
         // The program-wide references would outlive this platform.
-#ifdef UI_FIXTURE_HAS_EDIT_BOX
-        g_currentEditBox = nullptr;
-#endif
         g_tooltipOwner = nullptr;
         system = nullptr;
         root = nullptr;
