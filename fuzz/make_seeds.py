@@ -204,48 +204,55 @@ def skin_atlas_seeds():
     }
 
 
-def input_filter_seeds():
-    """Edit-box filter inputs: a rules byte (1 numbers only, 2 digit grouping, 4 line feeds
-    allowed), four little-endian int32 values (length limit, smallest and largest value,
-    selection end), then the typed text."""
-    def case(rules, text, limit=-1, low=-2**31, high=2**31 - 1, end=0):
-        return struct.pack("<Biiii", rules, limit, low, high, end) + text.encode()
+def ui_root_seeds():
+    """Operations on a UI system (see UiRootTarget.cpp): a clock start, then one byte per
+    operation followed by its arguments."""
+    def small(n):  # a number the target reads from two bytes
+        return bytes([3, n & 0xFF])
 
+    def large(n):  # a number the target reads from five bytes
+        return bytes([2]) + struct.pack(">i", n)
+
+    def create(code, parent=0, recyclable=1, key=0):
+        return bytes([0, 1, code & 0xFF, parent, recyclable, key & 0xFF])
+
+    def dispose(which=0):
+        return bytes([1, which])
+
+    def work(action, value=0):
+        return bytes([2, action]) + small(value)
+
+    def loop(action, value=0, owner=0):
+        return bytes([3, action]) + small(value) + bytes([owner])
+
+    def frame(ms):
+        return bytes([4, 0]) if ms == 0 else bytes([4, 1]) + struct.pack(">I", ms)
+
+    def mouse(x, y, code):  # code: 0 move, 1 press, 2 release
+        return bytes([5]) + small(x) + small(y) + bytes([code])
+
+    def click(x, y):
+        return mouse(x, y, 0) + mouse(x, y, 1) + mouse(x, y, 2)
+
+    every_code = b"".join(create(code, recyclable=code % 2, key=code) for code in range(32))
     return {
-        "letters_in_number": case(1, "12ab-3"),
-        "leading_zeros": case(1, "-007"),
-        "above_range": case(1, "2147483648"),
-        "below_range": case(1, "-2147483649"),
-        "many_nines": case(1, "9" * 25),
-        "grouped": case(3, "1,2345"),
-        "grouped_negative": case(3, "-1234567"),
-        "narrow_range": case(3, "150", low=0, high=100),
-        "crossed_range": case(1, "5", low=10, high=0),
-        "line_feeds": case(0, "a\nb\n\n"),
-        "line_feeds_allowed": case(4, "a\nb"),
-        "limit_inside": case(0, "abcdef", limit=5, end=3),
-        "limit_end_beyond": case(0, "abcdef", limit=5, end=99),
-        "limit_wide": case(0, "\u4e2d\u6587\u5b57", limit=2, end=1),
-        "limit_grouped": case(3, "12345", limit=4, end=5),
-    }
-
-
-def menu_items_seeds():
-    """Menu texts: the item separator, the level separator, then the text."""
-    def case(text, item=",", level="|"):
-        return (item + level + text).encode()
-
-    return {
-        "plain": case("a,b,c"),
-        "sub_menu": case("x|y,x|z"),
-        "empty_rest": case("x|"),
-        "deep": case("x|y|z,x|y|w,v"),
-        "shared": case("A|B|C,A|D,E"),
-        "late_sub_menu": case("x,x|y,x|,x||q"),
-        "empties": case(",,||,|"),
-        "other_separators": case("a;b/c;b/d", item=";", level="/"),
-        "wide": case("\u53cc\u7ebf|\u670d,\U0001F600"),
-        "same_separators": case("a,b", item="|", level="|"),
+        "factory": struct.pack(">I", 1000) + every_code + dispose(3) + dispose(0) + every_code,
+        "pool": struct.pack(">I", 1000) + create(9, key=9) + dispose(0) + create(9, key=9) +
+        create(26, key=30) + dispose(1) + create(26, key=30) + frame(16),
+        "frames_at_sign_change": struct.pack(">I", 0x7FFFFFF0) + work(1, 20) + work(2) +
+        work(5, 3) + loop(3) + loop(4) + frame(5) + frame(16) + frame(0xFFFFFFF0),
+        "frames_at_wrap": struct.pack(">I", 0xFFFFFFF0) + work(8) + bytes([9]) + frame(40) * 7,
+        "mouse": struct.pack(">I", 1000) + create(9, key=9) + create(4) + create(2) +
+        click(10, 10) + click(120, 60) + mouse(-5, 700, 0) + bytes([5, 0, 1, 2]),
+        "hover_fade": struct.pack(">I", 1000) + create(7) + bytes([6, 0]) + small(10) +
+        small(10) + small(50) + small(50) + bytes([7, 0, 1]) + mouse(20, 20, 0) +
+        frame(40) * 3 + mouse(100, 100, 0) + frame(40),
+        "hit_test": struct.pack(">I", 1000) + create(7) + bytes([8]) + small(5) + small(5) +
+        bytes([3]) + small(-120) + small(5) + small(5) + bytes([8]) + large(-2**31) +
+        large(2**31 - 1) + bytes([0]) + small(1) + large(2**31 - 1) + small(0),
+        "popups": struct.pack(">I", 1000) + bytes([10, 1, 1, 10, 0, 0, 11, 1, 11, 0]) +
+        bytes([10, 0, 0]) + click(700, 500) + bytes([10, 1, 0, 11, 3]) + small(2) +
+        bytes([11, 2]),
     }
 
 
@@ -313,6 +320,51 @@ def image_list_seeds():
             for i, text in enumerate(lists)}
 
 
+def input_filter_seeds():
+    """Edit-box filter inputs: a rules byte (1 numbers only, 2 digit grouping, 4 line feeds
+    allowed), four little-endian int32 values (length limit, smallest and largest value,
+    selection end), then the typed text."""
+    def case(rules, text, limit=-1, low=-2**31, high=2**31 - 1, end=0):
+        return struct.pack("<Biiii", rules, limit, low, high, end) + text.encode()
+
+    return {
+        "letters_in_number": case(1, "12ab-3"),
+        "leading_zeros": case(1, "-007"),
+        "above_range": case(1, "2147483648"),
+        "below_range": case(1, "-2147483649"),
+        "many_nines": case(1, "9" * 25),
+        "grouped": case(3, "1,2345"),
+        "grouped_negative": case(3, "-1234567"),
+        "narrow_range": case(3, "150", low=0, high=100),
+        "crossed_range": case(1, "5", low=10, high=0),
+        "line_feeds": case(0, "a\nb\n\n"),
+        "line_feeds_allowed": case(4, "a\nb"),
+        "limit_inside": case(0, "abcdef", limit=5, end=3),
+        "limit_end_beyond": case(0, "abcdef", limit=5, end=99),
+        "limit_wide": case(0, "\u4e2d\u6587\u5b57", limit=2, end=1),
+        "limit_grouped": case(3, "12345", limit=4, end=5),
+    }
+
+
+def menu_items_seeds():
+    """Menu texts: the item separator, the level separator, then the text."""
+    def case(text, item=",", level="|"):
+        return (item + level + text).encode()
+
+    return {
+        "plain": case("a,b,c"),
+        "sub_menu": case("x|y,x|z"),
+        "empty_rest": case("x|"),
+        "deep": case("x|y|z,x|y|w,v"),
+        "shared": case("A|B|C,A|D,E"),
+        "late_sub_menu": case("x,x|y,x|,x||q"),
+        "empties": case(",,||,|"),
+        "other_separators": case("a;b/c;b/d", item=";", level="/"),
+        "wide": case("\u53cc\u7ebf|\u670d,\U0001F600"),
+        "same_separators": case("a,b", item="|", level="|"),
+    }
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -324,6 +376,7 @@ def main():
         "compositor": compositor_seeds(),
         "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
+        "ui_root": ui_root_seeds(),
         "scroll_geometry": scroll_geometry_seeds(),
         "ani_image_spec": ani_image_spec_seeds(),
         "image_list": image_list_seeds(),
