@@ -7,6 +7,7 @@
 #include "dUIEditBox.h"
 #include "dUIEvent.h"
 #include "dUIImageSet.h"
+#include "dUIMenuComboBox.h"
 #include "dUISystem.h"
 
 #include "dUIImageBox.h"
@@ -210,6 +211,14 @@ void dUIImageRoot::UpdateModalLayer() {
 void dUIImageRoot::OnModalLayerEvent(dPtr<dUIEvent> event) {
     if (!event)
         return;
+    dPtr<dUIImageRoot> self(this);
+    if (event->code == UIEVENT_LEFT_DOWN) {
+        ClosePopups(nullptr);
+        if (dPtr<dUIImage> layer = m_modalLayer)
+            layer->OnPressConsumed();
+    } else if (event->code == UIEVENT_RIGHT_DOWN) {
+        ClosePopups(nullptr);
+    }
 }
 
 // ---- Frame loops of disposed widgets
