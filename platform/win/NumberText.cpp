@@ -38,7 +38,16 @@ int ParseInt(const char* text) {
 }
 
 float ParseFloat(const char* text) {
-    return static_cast<float>(std::strtod(text, nullptr));
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    // MinGW's strtod keeps the sign of a text such as "-x" although it converts nothing.
+    if (end == text)
+        return 0.0f;
+    // The runtimes read what a NaN's parentheses hold differently (glibc a number in C syntax,
+    // MinGW hexadecimal digits), so a NaN keeps its sign and nothing else.
+    if (std::isnan(value))
+        return std::copysign(std::numeric_limits<float>::quiet_NaN(), static_cast<float>(value));
+    return static_cast<float>(value);
 }
 
 std::string FormatInt(int value, int radix) {

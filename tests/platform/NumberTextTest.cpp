@@ -1,10 +1,9 @@
+#include "FloatBits.h"
 #include "ServicesFixture.h"
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 // These run natively and in the .exe under Wine: the same texts from both C runtimes.
@@ -12,18 +11,6 @@
 namespace {
 
 using NumberServices = ServicesTest;
-
-float FloatFromBits(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-uint32_t BitsOf(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 } // namespace
 
@@ -138,9 +125,41 @@ TEST_F(NumberServices, StringToFloatReadsTheLeadingNumberInSinglePrecision) {
         {"0x1p-3", BitsOf(0.125f)},
         {"inf", 0x7F800000},
         {"-Infinity", 0xFF800000},
+        {"-0x", 0x80000000}, // "-0" is read
+        {"0x1p-1075", 0},
+        {"0x1.0000010000000001p0", 0x3F800000}, // a double first, then a tie between floats
+        {"nan", 0x7FC00000},
+        {"-nan", 0xFFC00000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BitsOf(platform.StringToFloat(c.text)), c.bits) << '"' << Text(c.text) << '"';
-    EXPECT_TRUE(std::isnan(platform.StringToFloat("nan")));
-    EXPECT_TRUE(std::isnan(platform.StringToFloat("-nan(123)")));
+}
+
+// Compared by bit pattern, since -0 == +0: the .exe's strtod once kept the minus sign.
+TEST_F(NumberServices, StringToFloatOfASignWithoutANumberIsPositiveZero) {
+    const char* const texts[] = {"-x", "-e5", "--1",  "-.",  "- 5",        "-+1", " -abc", "-",
+                                 "+",  "+x",  "-.e1", "\t-", "-\302\2401", "-in", "-na",   ""};
+    for (const char* text : texts) {
+        EXPECT_EQ(BitsOf(platform.StringToFloat(text)), 0u) << '"' << text << '"';
+        EXPECT_EQ(platform.StringToInt(text), 0) << '"' << text << '"';
+    }
+}
+
+// What the parentheses hold is read as a decimal number by glibc and as hexadecimal digits by
+// MinGW, and the two payloads differed in the float; a NaN now keeps only its sign.
+TEST_F(NumberServices, StringToFloatOfANanKeepsOnlyItsSign) {
+    struct Case {
+        const char* text;
+        uint32_t bits;
+    } cases[] = {
+        {"nan(ffffffffffffffff)", 0x7FC00000},
+        {"nan(12345678901234567890)", 0x7FC00000},
+        {"naN(12345678901234567890) 1", 0x7FC00000},
+        {"nan(0x7fffffffffffff)", 0x7FC00000},
+        {"-nan(123)", 0xFFC00000},
+        {"-NAN(0xfffffffffffff)", 0xFFC00000},
+        {"nan(", 0x7FC00000}, // "nan" is read
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BitsOf(platform.StringToFloat(c.text)), c.bits) << '"' << c.text << '"';
 }

@@ -81,6 +81,9 @@ TEST(NumberText, ParsesLikeGlibc) {
         {"1e", 1.0, 1},
         {"abc", 0.0, 0},
         {"", 0.0, 0},
+        // Nothing read, which the text services rely on; MinGW answers -0 here, glibc +0.
+        {"-x", 0.0, 0},
+        {"- 5", 0.0, 0},
         {"2.2250738585072011e-308", 2.2250738585072011e-308, 23},
         {"0.1", 0.1, 3},
     };
