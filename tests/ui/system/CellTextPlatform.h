@@ -90,6 +90,11 @@ public:
     const std::string& SpriteText(const dPtr<dObject>& sprite) { return state[sprite.Get()].text; }
     bool HasSpriteText(const dPtr<dObject>& sprite) { return state[sprite.Get()].hasText; }
     int SpriteOption(const dPtr<dObject>& sprite) { return state[sprite.Get()].option; }
+    // Drops what was recorded (a long fuzzing run renders without end).
+    void ForgetRenders() {
+        renders.clear();
+        state.clear();
+    }
 
     // false: render-done is never called, as on Windows.
     bool answerRenders{true};
