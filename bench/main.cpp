@@ -20,6 +20,10 @@ const std::vector<Comparison> kComparisons = {
     {"decode 34 skin PNGs vs libpng 1.6", "BM_DecodeSkinOurs", "BM_DecodeSkinLibpng"},
     {"text \"双线12服\" vs FreeType alone", "DrawOurs/label", "DrawFreeType/label"},
     {"text of 100 characters vs FreeType alone", "DrawOurs/line100", "DrawFreeType/line100"},
+    {"skin atlas of 1 MB vs splitting it at LF", "BM_SkinAtlasLoad/1048576",
+     "BM_SplitAtLineFeeds/1048576"},
+    {"skin atlas of 1 MB vs of 256 KB (linear: 4)", "BM_SkinAtlasLoad/1048576",
+     "BM_SkinAtlasLoad/262144"},
 };
 
 } // namespace

@@ -203,6 +203,25 @@ def markup_seeds():
     return seeds
 
 
+def skin_atlas_seeds():
+    """Skin atlas texts: records of name, record text and rectangle lines."""
+    example = "按钮正常1\nbtn_03.png\n0,0,12,12\n#默认按钮\n按钮正常1,按钮正常2,按钮正常3\n0,0,0,0"
+    return {
+        "example": example.encode(),
+        "example_crlf": example.replace("\n", "\r\n").encode(),
+        "last_line_open": b"a\nb\n1,2,3,4",
+        "two_lines": b"a\nb",
+        "five_lines": b"a\nb\n1,2,3,4\nc\nd",
+        "odd_numbers": b"a\nb\n 7,x,-9,+10px,11,\r\n\n\n,,,\n",
+        "same_name": b"a\nold.png\n9,9,9,9\na\nb\n1,2,3,4\n",
+        "empty_lines": b"\n\n\n\n\n\n",
+        "big_numbers": b"n\nt\n2147483648,-2147483649,99999999999,0x10\n",
+        "four_bytes": "\U0001F600\n\u00e9.png\n1,2,3,4\n".encode(),
+        "stray_bytes": b"a\x80\nb\xc3\n1,2\xff,3\n",
+        "cut_at_nul": b"a\nb\n1,2,3,4\n\0c\nd\n5,6,7,8",
+    }
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -213,6 +232,7 @@ def main():
         "number_conversions": number_seeds(),
         "compositor": compositor_seeds(),
         "markup": markup_seeds(),
+        "skin_atlas": skin_atlas_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),
