@@ -258,13 +258,14 @@ TEST_F(SuperTextLayoutTest, SpareLinkObjectsAreHiddenAndReused) {
 TEST_F(SuperTextLayoutTest, PressesInsideASegmentGiveLinkEventsOutsideNothing) {
     const dPtr<dUISuperText> label = NewLabel();
     label->SetText(Link("go", "abc"));
-    // The segment covers window pixels (102, 103) to (125, 117).
+    // The segment is 24 x 15 at window (102, 103); the platform's hit test counts its right and
+    // bottom edges as inside.
     struct Case {
         int x, y;
         bool hit;
     };
-    const Case cases[] = {{102, 103, true},  {125, 117, true},  {113, 110, true}, {101, 110, false},
-                          {126, 110, false}, {113, 102, false}, {113, 118, false}};
+    const Case cases[] = {{102, 103, true},  {126, 118, true},  {113, 110, true}, {101, 110, false},
+                          {127, 110, false}, {113, 102, false}, {113, 119, false}};
     for (const Case& c : cases) {
         listener->Clear();
         Move(c.x, c.y);
