@@ -7,6 +7,7 @@
 // visible link object starts on a link character and ends on one of the same run.
 #include "CellTextPlatform.h"
 #include "FuzzCheck.h"
+#include "PlatformForFuzzing.h"
 #include "dUIImageRoot.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
@@ -19,20 +20,10 @@
 
 namespace {
 
-CellTextPlatform& Platform() {
-    static CellTextPlatform* platform = [] {
-        CellTextPlatform* p = new CellTextPlatform();
-        p->Init();
-        g_interface = p;
-        return p;
-    }();
-    return *platform;
-}
-
 // System and root hold each other and live for the whole process, reachable from here.
 dUISystem& System() {
     static dPtr<dUISystem>* system = [] {
-        Platform();
+        PlatformForFuzzing<CellTextPlatform>();
         return new dPtr<dUISystem>(
             MakePtr<dUISystem>(800, 600, String("colorff0000\nsheet.png\n255,0,0,0"), nullptr));
     }();
@@ -139,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     dUISystem& system = System();
-    CellTextPlatform& platform = Platform();
+    CellTextPlatform& platform = PlatformForFuzzing<CellTextPlatform>();
     const uint8_t flags = data[0];
     const int width = 8 + data[1];
     const String text(std::string(reinterpret_cast<const char*>(data + 2), size - 2));

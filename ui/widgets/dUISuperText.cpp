@@ -18,26 +18,32 @@ private:
     dPtr<dUISuperText> m_label;
 };
 
-class dUISuperText::U3 : public dInterface::dBitmapDataFunction {
+namespace {
+
+// Render done: the two renders differ only in whether the inline images are loaded.
+class RenderDone : public dInterface::dBitmapDataFunction {
 public:
-    explicit U3(dPtr<dUISuperText> label) : m_label(std::move(label)) {}
+    RenderDone(dPtr<dUISuperText> label, bool loadObjects)
+        : m_label(std::move(label)), m_loadObjects(loadObjects) {}
     void OnBitmapData(dPtr<dObject>, dPtr<dObject> rects) override {
-        m_label->OnRenderDone(std::move(rects), true);
+        m_label->OnRenderDone(std::move(rects), m_loadObjects);
     }
 
 private:
     dPtr<dUISuperText> m_label;
+    bool m_loadObjects;
 };
 
-class dUISuperText::U4 : public dInterface::dBitmapDataFunction {
-public:
-    explicit U4(dPtr<dUISuperText> label) : m_label(std::move(label)) {}
-    void OnBitmapData(dPtr<dObject>, dPtr<dObject> rects) override {
-        m_label->OnRenderDone(std::move(rects), false);
-    }
+} // namespace
 
-private:
-    dPtr<dUISuperText> m_label;
+class dUISuperText::U3 : public RenderDone {
+public:
+    explicit U3(dPtr<dUISuperText> label) : RenderDone(std::move(label), true) {}
+};
+
+class dUISuperText::U4 : public RenderDone {
+public:
+    explicit U4(dPtr<dUISuperText> label) : RenderDone(std::move(label), false) {}
 };
 
 // ---- Construction -------------------------------------------------------------------------------
