@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Writes the fuzz targets' seed corpora into OUTPUT/<target>/: small valid PNG files of every
 format the reader converts (and one it does not), with every filter type; texts with every
-UTF-8 length and the font's characters; and the inputs the text targets read (see each
-target's source for its layout)."""
+UTF-8 length and the font's characters; the inputs the text targets read (see each target's
+source for its layout); and browser addresses for the launcher's address watch."""
 
 import os
+import re
 import struct
 import sys
 import zlib
@@ -201,6 +202,25 @@ def markup_seeds():
     seeds["editable_empty"] = bytes([6, 0])
     seeds["no_sign"] = bytes([8, 92]) + texts["colour"].encode()
     return seeds
+def web_addresses():
+    """The launcher's addresses, read from the header that the program takes them from."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "logic",
+                          "WebAddresses.h")
+    with open(header, encoding="utf-8") as f:
+        return dict(re.findall(r'k(\w+)\[\] =\s*L"([^"]*)"', f.read()))
+
+
+def address_watch_seeds():
+    """A flag byte (1: in game), then the address in UTF-16LE."""
+    addresses = web_addresses()
+    home, login = addresses["HomePageAddress"], addresses["GameLoginPrefix"]
+    cases = [(False, login + "?a=3&sid=12"), (False, login + "12"), (False, login + "?sid="),
+             (False, login + "?sid=-99999999999"), (False, login + "?sid= \t+7x"),
+             (False, "x" + login + "?sid=3"), (False, ""), (False, home), (True, home),
+             (True, home + "?from=game"), (True, login + "?sid=5"),
+             (False, login + "?sid=\U0001F600\u00a05"), (False, addresses["ForumPageAddress"])]
+    return {"watch%d" % i: bytes([in_game]) + text.encode("utf-16-le")
+            for i, (in_game, text) in enumerate(cases)}
 
 
 def skin_atlas_seeds():
@@ -232,6 +252,7 @@ def main():
         "number_conversions": number_seeds(),
         "compositor": compositor_seeds(),
         "markup": markup_seeds(),
+        "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
