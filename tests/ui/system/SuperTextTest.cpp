@@ -54,6 +54,19 @@ TEST_F(SuperTextTest, NullTextIsTheEmptyText) {
     EXPECT_EQ(label->GetParsed()->runs->Count(), 0);
 }
 
+TEST_F(SuperTextTest, OutsideARootTheDefaultsApplyAndNoObjectIsMade) {
+    const dPtr<dUISuperText> label = MakePtr<dUISuperText>(nullptr);
+    label->SetText("&C00000000a&I00000000'file=bk.png|width=4|height=4'");
+    const dPtr<dUISuperText::ConvertFormatBuffer> parsed = label->GetParsed();
+    ASSERT_EQ(parsed->runs->Count(), 2);
+    EXPECT_STREQ(parsed->runs->At(0)->fontName.CStr(), "Arial");
+    EXPECT_EQ(parsed->runs->At(0)->textColor, 0xFFFFFFFFu);
+    EXPECT_STREQ(parsed->text.CStr(), "a\xE3\x80\x80");
+    ASSERT_EQ(label->GetInlineObjects()->Count(), 1);
+    EXPECT_FALSE(label->GetInlineObjects()->At(0)->object);
+    EXPECT_EQ(label->GetPendingLoads(), 0);
+}
+
 TEST_F(SuperTextTest, KeepsOnlyItsOwnStyleNames) {
     const dPtr<dUISuperText> label = NewLabel();
     for (const char* name : {"CanDrag", "CircalMask", "noSign", ""}) {
