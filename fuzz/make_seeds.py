@@ -164,6 +164,44 @@ def compositor_seeds():
     }
 
 
+def markup_seeds():
+    """Rich-text label inputs: a flags byte (1 wrap, 2 size to the text, 4 editable, 8 no
+    markup), a byte for the label's width (8 + value), then the text."""
+    def tok(letter, value=0):
+        return "&%s%08X" % (letter, value)
+
+    texts = {
+        "plain": "launcher",
+        "colour": tok("C", 0xFF0000) + "red" + tok("C") + "white",
+        "atlas_colour": tok("C", 0xFF0000) + "x" + tok("E", 0xFFFFFFFF) + "y",
+        "styles": tok("B") + "bold" + tok("B") + tok("T") + tok("S", 24) + tok("G", 7) +
+                  tok("R", 0x123456) + "big",
+        "font": tok("F") + "'Tahoma'ab" + tok("F") + "Sans" + tok("D") + "x",
+        "link": "see " + tok("D") + "'go'here" + tok("D") + " now",
+        "unquoted_link": tok("D") + "two words" + tok("D"),
+        "open_link": tok("D") + "'u'never closed",
+        "argument_with_tokens": tok("D") + "a\n" + tok("C", 0xFF) + "b" + tok("D"),
+        "object": "a" + tok("I") + "'file=bk.png|width=16|height=16'b",
+        "objects": tok("I") + "'file=btnmin.png'" + tok("I") + "'file=btnclose.png|tooltip=t'",
+        "typed_object": tok("I") + "'type=7|width=5|height=6|text=t|value'",
+        "unknown_type": tok("I") + "'type=99|file=bk.png'y",
+        "object_in_link": tok("D") + "'k'a" + tok("I") + "'width=3|height=4'b" + tok("D"),
+        "many_parts": tok("I") + "'" + "|".join("width=%d" % i for i in range(1, 12)) +
+                      "|height=3'",
+        "huge_sizes": tok("I") + "'width=-5|height=99999999999'" + tok("S", 0x7FFFFFFF) + "z",
+        "broken_tokens": "&c00FF0000 &X00FF0000 &C00FG0000 &C00F\u30000000 &C00FF000",
+        "open_quote": tok("F") + "'Tah" + tok("D") + "x",
+        "wide": "\u53cc\u7ebf12\u670d \U0001F600 \u00e9",
+    }
+    seeds = {}
+    for name, text in texts.items():
+        seeds[name] = bytes([0, 92]) + text.encode()
+    seeds["wrapped_link"] = bytes([1, 12]) + ("x" + tok("D") + "'go'abcdef" + tok("D")).encode()
+    seeds["sized"] = bytes([3, 40]) + texts["objects"].encode()
+    seeds["editable"] = bytes([4, 92]) + texts["link"].encode()
+    seeds["editable_empty"] = bytes([6, 0])
+    seeds["no_sign"] = bytes([8, 92]) + texts["colour"].encode()
+    return seeds
 def web_addresses():
     """The launcher's addresses, read from the header that the program takes them from."""
     header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "logic",
@@ -374,6 +412,7 @@ def main():
         "string_services": service_seeds(),
         "number_conversions": number_seeds(),
         "compositor": compositor_seeds(),
+        "markup": markup_seeds(),
         "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
         "ui_root": ui_root_seeds(),

@@ -19,7 +19,10 @@
 // The toolkit's objects hold each other by design (system and root, parent and child, a widget
 // and its sprite's handlers), so these tests run in an executable of their own with the leak
 // check off.
-class UiSystemFixture : public ::testing::Test {
+//
+// The platform is a template parameter so tests can put a platform with more services under the
+// same fixture (CellTextFixture.h); UiSystemFixture runs over the real one.
+template <class Platform> class BasicUiSystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = g_interface;
@@ -86,7 +89,7 @@ protected:
     }
     uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    _dInterface platform;
+    Platform platform;
     dInterface* previous{nullptr};
     uint32_t clock{1000};
     std::vector<uint32_t> pixels;
@@ -97,3 +100,5 @@ protected:
     dPtr<dUIImageRoot> root;
     dPtr<_dTimer> frameTimer;
 };
+
+class UiSystemFixture : public BasicUiSystemFixture<_dInterface> {};
