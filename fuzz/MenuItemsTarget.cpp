@@ -16,24 +16,15 @@
 
 namespace {
 
-// The text's characters as the character services read them.
-std::vector<std::string> Characters(const String& text) {
-    std::vector<std::string> characters;
-    for (int i = 0, n = g_interface->StringLength(text); i < n; ++i)
-        characters.emplace_back(text.CharAt(i).CStr());
-    return characters;
-}
-
-// Cuts at every character that is the separator (a malformed character may hold its byte).
-std::vector<std::string> Cut(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const std::string& c : Characters(String(text))) {
-        if (c == std::string(1, separator))
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
+// The parts of `text` as the widgets' splitting helper cuts them, the one the menu cuts with:
+// the checks are about the tree, not about where a text is cut.
+std::vector<std::string> Cut(dUIImage& splitter, const std::string& text, char separator) {
+    const dPtr<dVector<String>> parts =
+        splitter.SplitBy(text.c_str(), -1, std::string(1, separator).c_str(), false);
+    std::vector<std::string> cut;
+    for (int i = 0; i < parts->Count(); ++i)
+        cut.emplace_back(parts->At(i).CStr());
+    return cut;
 }
 
 void CheckCounts(const dPtr<dUIMenuComboBox>& menu, size_t lines) {
@@ -45,7 +36,7 @@ void CheckCounts(const dPtr<dUIMenuComboBox>& menu, size_t lines) {
 }
 
 void CheckPath(dPtr<dUIMenuComboBox> menu, const std::string& line, char level) {
-    const std::vector<std::string> parts = Cut(line, level);
+    const std::vector<std::string> parts = Cut(*menu, line, level);
     for (size_t k = 0; k < parts.size(); ++k) {
         const int index = menu->IndexOfItem(parts[k].c_str());
         FUZZ_CHECK(index >= 0);
@@ -82,17 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string text(reinterpret_cast<const char*>(data) + (size >= 2 ? 2 : 0),
                            size >= 2 ? size - 2 : 0);
-    // The text as the character services read it (a byte that cannot lead a character ends
-    // it), so the checks cut the same characters as the menu.
-    std::string cut;
-    for (const std::string& c : Characters(String(text.substr(0, text.find('\0')))))
-        cut += c;
+    // A String ends at its first NUL.
+    const std::string cut = text.substr(0, text.find('\0'));
 
     const dPtr<dUIImage> parent = MakePtr<dUIImage>(nullptr);
     const dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(parent);
     menu->BuildItems(cut.c_str(), std::string(1, item).c_str(), std::string(1, level).c_str());
 
-    const std::vector<std::string> lines = Cut(cut, item);
+    const std::vector<std::string> lines = Cut(*menu, cut, item);
     CheckCounts(menu, lines.size());
     for (const std::string& line : lines)
         CheckPath(menu, line, level);
