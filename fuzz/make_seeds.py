@@ -242,6 +242,58 @@ def skin_atlas_seeds():
     }
 
 
+def ui_root_seeds():
+    """Operations on a UI system (see UiRootTarget.cpp): a clock start, then one byte per
+    operation followed by its arguments."""
+    def small(n):  # a number the target reads from two bytes
+        return bytes([3, n & 0xFF])
+
+    def large(n):  # a number the target reads from five bytes
+        return bytes([2]) + struct.pack(">i", n)
+
+    def create(code, parent=0, recyclable=1, key=0):
+        return bytes([0, 1, code & 0xFF, parent, recyclable, key & 0xFF])
+
+    def dispose(which=0):
+        return bytes([1, which])
+
+    def work(action, value=0):
+        return bytes([2, action]) + small(value)
+
+    def loop(action, value=0, owner=0):
+        return bytes([3, action]) + small(value) + bytes([owner])
+
+    def frame(ms):
+        return bytes([4, 0]) if ms == 0 else bytes([4, 1]) + struct.pack(">I", ms)
+
+    def mouse(x, y, code):  # code: 0 move, 1 press, 2 release
+        return bytes([5]) + small(x) + small(y) + bytes([code])
+
+    def click(x, y):
+        return mouse(x, y, 0) + mouse(x, y, 1) + mouse(x, y, 2)
+
+    every_code = b"".join(create(code, recyclable=code % 2, key=code) for code in range(32))
+    return {
+        "factory": struct.pack(">I", 1000) + every_code + dispose(3) + dispose(0) + every_code,
+        "pool": struct.pack(">I", 1000) + create(9, key=9) + dispose(0) + create(9, key=9) +
+        create(26, key=30) + dispose(1) + create(26, key=30) + frame(16),
+        "frames_at_sign_change": struct.pack(">I", 0x7FFFFFF0) + work(1, 20) + work(2) +
+        work(5, 3) + loop(3) + loop(4) + frame(5) + frame(16) + frame(0xFFFFFFF0),
+        "frames_at_wrap": struct.pack(">I", 0xFFFFFFF0) + work(8) + bytes([9]) + frame(40) * 7,
+        "mouse": struct.pack(">I", 1000) + create(9, key=9) + create(4) + create(2) +
+        click(10, 10) + click(120, 60) + mouse(-5, 700, 0) + bytes([5, 0, 1, 2]),
+        "hover_fade": struct.pack(">I", 1000) + create(7) + bytes([6, 0]) + small(10) +
+        small(10) + small(50) + small(50) + bytes([7, 0, 1]) + mouse(20, 20, 0) +
+        frame(40) * 3 + mouse(100, 100, 0) + frame(40),
+        "hit_test": struct.pack(">I", 1000) + create(7) + bytes([8]) + small(5) + small(5) +
+        bytes([3]) + small(-120) + small(5) + small(5) + bytes([8]) + large(-2**31) +
+        large(2**31 - 1) + bytes([0]) + small(1) + large(2**31 - 1) + small(0),
+        "popups": struct.pack(">I", 1000) + bytes([10, 1, 1, 10, 0, 0, 11, 1, 11, 0]) +
+        bytes([10, 0, 0]) + click(700, 500) + bytes([10, 1, 0, 11, 3]) + small(2) +
+        bytes([11, 2]),
+    }
+
+
 def scroll_geometry_seeds():
     """Operation sequences: an opcode byte and its numbers (see ScrollGeometryTarget.cpp)."""
     def length(v):
@@ -295,6 +347,17 @@ def ani_image_spec_seeds():
     }
 
 
+def image_list_seeds():
+    """A flags byte (SplitBy's part count and blank dropping, SplitList's count and repeat), a
+    delimiter byte, then an image list."""
+    lists = ["bk.png", "bk1.png, bk2.png", "bk1.png,,bk2.png", ",,", "color^-16777216", "null",
+             "bk1.png^10^10^30^20", "bk1.png^10^10^10^20", "btnc.png^-1^2^2^3",
+             "btnc.png^-1^0^2^0", "nothere.png", "#默认按钮", "按钮正常1,按钮正常2",
+             " a \t|b|\r\nc ", "a^1^2^3^4^5^6", "color^-1,bk2.png^0^0^5^5,\u6309\u94ae"]
+    return {"list%d" % i: bytes([(i * 37) & 0xFF, i % 6]) + text.encode()
+            for i, text in enumerate(lists)}
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -307,8 +370,10 @@ def main():
         "markup": markup_seeds(),
         "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
+        "ui_root": ui_root_seeds(),
         "scroll_geometry": scroll_geometry_seeds(),
         "ani_image_spec": ani_image_spec_seeds(),
+        "image_list": image_list_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),

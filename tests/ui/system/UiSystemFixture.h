@@ -4,10 +4,6 @@
 #include "SystemClock.h"
 #include "_dInterface.h"
 #include "_dTimer.h"
-#if __has_include("dUIEditBox.h")
-#include "dUIEditBox.h"
-#define UI_FIXTURE_HAS_EDIT_BOX 1
-#endif
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
@@ -37,9 +33,6 @@ protected:
     }
     void TearDown() override {
         // The program-wide references would outlive this platform.
-#ifdef UI_FIXTURE_HAS_EDIT_BOX
-        g_currentEditBox = nullptr;
-#endif
         g_tooltipOwner = nullptr;
         system = nullptr;
         root = nullptr;
@@ -60,17 +53,11 @@ protected:
         frameTimer = platform.GetTimers().back();
     }
 
-    dPtr<dUIImage> MainLayer() {
-        return system->GetLayer(0);
-    }
+    dPtr<dUIImage> MainLayer() { return system->GetLayer(0); }
 
     // ---- Clock and frames ---------------------------------------------------------------------
-    void SetClock(uint32_t ms) {
-        clock = ms;
-    }
-    void Advance(uint32_t ms) {
-        clock += ms;
-    }
+    void SetClock(uint32_t ms) { clock = ms; }
+    void Advance(uint32_t ms) { clock += ms; }
     // Advances the clock, then runs one frame step through the root's recorded timer.
     void Frame(uint32_t ms) {
         Advance(ms);
@@ -86,15 +73,9 @@ protected:
     }
 
     // ---- Mouse, in window coordinates ---------------------------------------------------------
-    bool Move(int x, int y) {
-        return platform.DispatchMouse(x, y, 18);
-    }
-    bool Press(int x, int y) {
-        return platform.DispatchMouse(x, y, 1);
-    }
-    bool Release(int x, int y) {
-        return platform.DispatchMouse(x, y, 2);
-    }
+    bool Move(int x, int y) { return platform.DispatchMouse(x, y, 18); }
+    bool Press(int x, int y) { return platform.DispatchMouse(x, y, 1); }
+    bool Release(int x, int y) { return platform.DispatchMouse(x, y, 2); }
     void Click(int x, int y) {
         Move(x, y);
         Press(x, y);
@@ -106,9 +87,7 @@ protected:
         platform.Update(MakePtr<dRect>(0, 0, width, height));
         platform.Render();
     }
-    uint32_t Pixel(int x, int y) const {
-        return pixels[static_cast<size_t>(y) * width + x];
-    }
+    uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     Platform platform;
     dInterface* previous{nullptr};
