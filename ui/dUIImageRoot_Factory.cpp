@@ -7,6 +7,8 @@
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUISuperText.h"
+#include "dUISuperTextUnderLineObj.h"
 
 namespace {
 
@@ -19,12 +21,16 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIButton>(parent);
     case UITYPE_IMAGE_BUTTON:
         return MakePtr<dUIImageButton>(parent);
+    case UITYPE_SUPER_TEXT:
+        return MakePtr<dUISuperText>(parent);
     case UITYPE_IMAGE_BOX:
         return MakePtr<dUIImageBox>(parent);
     case UITYPE_GROUP:
         return MakePtr<dUIGroup>(parent);
     case UITYPE_ANI_IMAGE_BOX:
         return MakePtr<dUIAniImageBox>(parent);
+    case UITYPE_UNDERLINE_OBJ:
+        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
     default:
         // The root (22), the wait panel (30) and the classes only their owners make have no
         // row: markup passes codes from text.
