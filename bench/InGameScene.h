@@ -28,6 +28,8 @@ public:
     void RepaintWithOracle(uint32_t* out) const;
 
     const std::vector<uint32_t>& Window() const { return window; }
+    // The sprite tree, for references that draw it their own way.
+    const _dSprite& Root() const { return *platform.GetRoot(); }
     // Skin images that did not load: the scene is then not the launcher's.
     int MissingImages() const { return missingImages; }
 

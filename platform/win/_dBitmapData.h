@@ -37,6 +37,9 @@ public:
                          dPtr<dInterface::dLoadFunction> progress,
                          dPtr<dInterface::dLoadFunction> onError);
     void RasterizeText(String text);
+    // Takes the size and pixels of the PNG file's image; false, with the bitmap unchanged, when
+    // the bytes are not a PNG file the reader accepts.
+    bool LoadPng(const unsigned char* file, uint32_t size);
 
     int32_t GetWidth() const { return width; }
     int32_t GetHeight() const { return height; }
