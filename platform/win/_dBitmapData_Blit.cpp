@@ -2,6 +2,8 @@
 
 #include "Compositor.h"
 
+#include <algorithm>
+
 namespace {
 
 PixelRect ToPixelRect(const dRect& r) {
@@ -17,5 +19,25 @@ void _dBitmapData::Blit(const _dBitmapData& source, const dRect& destination,
         return;
     const PixelRect clipRect = clip ? ToPixelRect(*clip) : PixelRect{};
     BlitScaled(pixels, width, height, ToPixelRect(destination), source.pixels, source.width,
-               source.height, ToPixelRect(sourceRect), clip ? &clipRect : nullptr);
+               source.height, ToPixelRect(sourceRect), clip ? &clipRect : nullptr,
+               source.GetRowSpans());
+    // No pixel outside the destination rectangle and the clip is drawn.
+    int64_t top = destination.Top(), bottom = destination.Bottom();
+    if (clip) {
+        top = std::max<int64_t>(top, clip->Top());
+        bottom = std::min<int64_t>(bottom, clip->Bottom());
+    }
+    InvalidateRows(top, bottom);
+}
+
+void _dBitmapData::ClearAndBlit(const _dBitmapData* source, const dRect& destination,
+                                const dRect& sourceRect, const dRect& area) {
+    if (!pixels)
+        return;
+    const bool draws = source && source->pixels;
+    ClearAndBlitScaled(pixels, width, height, ToPixelRect(destination),
+                       draws ? source->pixels : nullptr, draws ? source->width : 0,
+                       draws ? source->height : 0, ToPixelRect(sourceRect), ToPixelRect(area),
+                       draws ? source->GetRowSpans() : nullptr);
+    InvalidateRows(area.Top(), area.Bottom());
 }
