@@ -64,8 +64,17 @@ inline int OpaqueLanes(__m128i s) {
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))));
 }
 
-// BlendPixel of four source pixels onto out[0..3]. All transparent changes nothing and all
-// opaque replaces, as the formula itself has it; neither reads the destination.
+// BlendPixel of four source pixels onto out[0..3], by the formula.
+inline void BlendFourMixed(uint32_t* out, __m128i s) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i d = Load(out);
+    const __m128i lo = Blend16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = Blend16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    Store(out, _mm_packus_epi16(lo, hi));
+}
+
+// The same; all transparent changes nothing and all opaque replaces, as the formula itself has
+// it, and neither reads the destination.
 inline void BlendFour(uint32_t* out, __m128i s) {
     if (TransparentLanes(s) == 15)
         return;
@@ -73,11 +82,7 @@ inline void BlendFour(uint32_t* out, __m128i s) {
         Store(out, s);
         return;
     }
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i d = Load(out);
-    const __m128i lo = Blend16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = Blend16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    Store(out, _mm_packus_epi16(lo, hi));
+    BlendFourMixed(out, s);
 }
 
 inline __m128i PremultiplyFour(__m128i s) {
@@ -138,8 +143,13 @@ inline void BlendRun(uint32_t* out, const uint32_t* in, int64_t n) {
         // Eight transparent pixels at once: the common case of an image's empty parts.
         if (TransparentLanes(_mm_or_si128(a, b)) == 15)
             continue;
-        BlendFour(out + i, a);
-        BlendFour(out + i + 4, b);
+        if (OpaqueLanes(_mm_and_si128(a, b)) == 15) {
+            Store(out + i, a);
+            Store(out + i + 4, b);
+            continue;
+        }
+        BlendFourMixed(out + i, a);
+        BlendFourMixed(out + i + 4, b);
     }
     for (; i + 4 <= n; i += 4)
         BlendFour(out + i, Load(in + i));
