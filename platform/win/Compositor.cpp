@@ -276,6 +276,9 @@ void ClearAndBlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, 
                         const RowSpans* spans) {
     if (!dst)
         return;
+    // The draw is clipped to the area as given, so that it is exactly BlitScaled's; the clear
+    // to the part inside the bitmap.
+    const PixelRect clip = area;
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
     area.right = std::min(area.right, dstW);
@@ -283,7 +286,7 @@ void ClearAndBlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, 
     if (area.left >= area.right || area.top >= area.bottom)
         return;
     Plan plan;
-    const bool draws = src && MakePlan(dstW, dstH, d, srcW, s, &area, plan);
+    const bool draws = src && MakePlan(dstW, dstH, d, srcW, s, &clip, plan);
     bool merged = draws && plan.columnsOneToOne &&
                   !Overlaps(dst, size_t(dstW) * size_t(dstH), src, size_t(srcW) * size_t(srcH));
     // Merged only where every row is a plain copy of a source row.
@@ -294,7 +297,7 @@ void ClearAndBlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, 
     if (!merged) {
         ClearRows(dst, dstW, area);
         if (draws)
-            BlitScaled(dst, dstW, dstH, d, src, srcW, srcH, s, &area, spans);
+            BlitScaled(dst, dstW, dstH, d, src, srcW, srcH, s, &clip, spans);
         return;
     }
     // Over a cleared pixel the blend is the premultiplied source: the draw writes each pixel of
