@@ -49,6 +49,12 @@ struct Plan {
     std::vector<Tap> columns;
     bool columnsExact{true};
     bool columnsOneToOne{true};
+    // The run [first, last) of the columns, one array per field, for the kernels.
+    std::vector<int32_t> i0, i1;
+    std::vector<float> t;
+    kernels::Columns Run() const {
+        return {i0.data(), i1.data(), t.data(), columnsExact, columnsOneToOne};
+    }
 
     // The row tap of destination row y; false when the row samples outside the source.
     bool RowTap(int64_t y, int32_t srcH, Tap& row) const {
@@ -122,7 +128,19 @@ bool MakePlan(int32_t dstW, int32_t dstH, PixelRect d, int32_t srcW, PixelRect s
     plan.first = first;
     plan.last = last;
     plan.columnsOneToOne = plan.columnsOneToOne && plan.columnsExact;
-    return first < last;
+    if (first >= last)
+        return false;
+    const size_t n = size_t(last - first);
+    plan.i0.resize(n);
+    plan.i1.resize(n);
+    plan.t.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Tap& tap = plan.columns[size_t(first - x0) + k];
+        plan.i0[k] = tap.i0;
+        plan.i1[k] = tap.i1;
+        plan.t[k] = tap.t;
+    }
+    return true;
 }
 
 // ---- A bitmap drawn into itself: every pixel read when its destination pixel is reached ----
@@ -204,6 +222,7 @@ void ForEachSpan(const RowSpans* spans, int64_t first, int64_t last, int64_t c0,
 void DrawRows(const Plan& plan, uint32_t* dst, int32_t dstW, const uint32_t* src, int32_t srcW,
               int32_t srcH, const RowSpans* spans) {
     const Tap* taps = plan.FirstColumn();
+    const kernels::Columns columns = plan.Run();
     const int64_t n = plan.last - plan.first;
     for (int64_t y = plan.y0; y < plan.y1; ++y) {
         Tap row;
@@ -219,9 +238,9 @@ void DrawRows(const Plan& plan, uint32_t* dst, int32_t dstW, const uint32_t* src
                 kernels::BlendRun(out + b, r0 + c0 + b, e - b);
             });
         } else if (row.t == 0.0f) {
-            kernels::BlendRowSamples(out, r0, taps, n);
+            kernels::BlendRowSamples(out, r0, columns, n);
         } else {
-            kernels::BlendTwoRowSamples(out, r0, r1, taps, row.t, n);
+            kernels::BlendTwoRowSamples(out, r0, r1, columns, row.t, n);
         }
     }
 }

@@ -28,17 +28,8 @@ inline __m128i DivideBy255(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7);
 }
 
-// BlendPixel of two pixels in 16-bit lanes (b, g, r, a each). The alpha lane takes 255 as its
-// source channel: (255 sa + da (255 - sa)) / 255 is sa + da (255 - sa) / 255, rounded down.
-// Every product and sum stays below 65536.
-inline __m128i Blend16(__m128i s, __m128i d) {
-    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i inv = _mm_xor_si128(sa, _mm_set1_epi16(255));
-    const __m128i s255 = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-    return DivideBy255(_mm_add_epi16(_mm_mullo_epi16(s255, sa), _mm_mullo_epi16(d, inv)));
-}
-
-// The same over a destination of 0.
+// BlendPixel of two pixels over a destination of 0, in 16-bit lanes (b, g, r, a each), the
+// alpha lane with 255 as its source channel as below.
 inline __m128i Premultiply16(__m128i s) {
     const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
     const __m128i s255 = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
@@ -64,13 +55,24 @@ inline int OpaqueLanes(__m128i s) {
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))));
 }
 
-// BlendPixel of four source pixels onto out[0..3], by the formula.
+// BlendPixel of four source pixels onto out[0..3], by the formula. The channels are split into
+// even bytes (blue, red) and odd bytes (green, alpha), each in the low half of a 16-bit lane,
+// next to the pixel's source alpha. The alpha lane takes 255 as its source channel:
+// (255 sa + da (255 - sa)) / 255 is sa + da (255 - sa) / 255, rounded down. Every product and
+// sum stays below 65536.
 inline void BlendFourMixed(uint32_t* out, __m128i s) {
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi16(0xFF);
+    const __m128i sa32 = _mm_srli_epi32(s, 24);
+    const __m128i sa = _mm_or_si128(sa32, _mm_slli_epi32(sa32, 16));
+    const __m128i inv = _mm_xor_si128(sa, low);
     const __m128i d = Load(out);
-    const __m128i lo = Blend16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = Blend16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    Store(out, _mm_packus_epi16(lo, hi));
+    const __m128i sEven = _mm_and_si128(s, low);
+    const __m128i sOdd = _mm_srli_epi16(_mm_or_si128(s, _mm_set1_epi32(int(0xFF000000u))), 8);
+    const __m128i even = DivideBy255(
+        _mm_add_epi16(_mm_mullo_epi16(sEven, sa), _mm_mullo_epi16(_mm_and_si128(d, low), inv)));
+    const __m128i odd = DivideBy255(
+        _mm_add_epi16(_mm_mullo_epi16(sOdd, sa), _mm_mullo_epi16(_mm_srli_epi16(d, 8), inv)));
+    Store(out, _mm_or_si128(even, _mm_slli_epi16(odd, 8)));
 }
 
 // The same; all transparent changes nothing and all opaque replaces, as the formula itself has
@@ -95,41 +97,30 @@ inline __m128i PremultiplyFour(__m128i s) {
                             Premultiply16(_mm_unpackhi_epi8(s, zero)));
 }
 
-// A pixel's channels as four floats (b, g, r, a), and LerpColor on them: the same
+// LerpColor of four pairs of pixels, each with its own weight: per channel the same
 // single-precision products and sum, lane by lane, then truncated and held to 8 bits.
-inline __m128 Channels(uint32_t p) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_cvtsi32_si128(int(p));
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
-}
-
-inline __m128i LerpLanes(__m128 a, __m128 b, float t) {
-    const __m128 tt = _mm_set1_ps(t);
-    const __m128 s = _mm_sub_ps(_mm_set1_ps(1.0f), tt);
-    const __m128 v = _mm_add_ps(_mm_mul_ps(a, s), _mm_mul_ps(b, tt));
-    return _mm_and_si128(_mm_cvttps_epi32(v), _mm_set1_epi32(0xFF));
-}
-
-// Four pixels of 32-bit channel lanes packed into one register of pixels.
-inline __m128i PackFour(__m128i p0, __m128i p1, __m128i p2, __m128i p3) {
-    return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
-}
-
-// The sample of one row between taps (weight 0: the first pixel itself, exactly).
-inline __m128i RowSample(const uint32_t* row, const Tap& tap) {
-    if (tap.t == 0.0f) {
-        const __m128i zero = _mm_setzero_si128();
-        return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(row[tap.i0])), zero),
-                                  zero);
+inline __m128i LerpFour(__m128i a, __m128i b, __m128 t) {
+    const __m128 s = _mm_sub_ps(_mm_set1_ps(1.0f), t);
+    const __m128i mask = _mm_set1_epi32(0xFF);
+    __m128i out = _mm_setzero_si128();
+#define LAUNCHER_LERP_CHANNEL(shift)                                                               \
+    {                                                                                              \
+        const __m128 ca = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(a, shift), mask));          \
+        const __m128 cb = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(b, shift), mask));          \
+        const __m128 v = _mm_add_ps(_mm_mul_ps(ca, s), _mm_mul_ps(cb, t));                         \
+        out = _mm_or_si128(out, _mm_slli_epi32(_mm_and_si128(_mm_cvttps_epi32(v), mask), shift));  \
     }
-    return LerpLanes(Channels(row[tap.i0]), Channels(row[tap.i1]), tap.t);
+    LAUNCHER_LERP_CHANNEL(0)
+    LAUNCHER_LERP_CHANNEL(8)
+    LAUNCHER_LERP_CHANNEL(16)
+    LAUNCHER_LERP_CHANNEL(24)
+#undef LAUNCHER_LERP_CHANNEL
+    return out;
 }
 
-// Between two rows: both rows' samples, then the lerp between them with weight `t`.
-inline __m128i TwoRowSample(const uint32_t* r0, const uint32_t* r1, const Tap& tap, float t) {
-    const __m128 top = _mm_cvtepi32_ps(RowSample(r0, tap));
-    const __m128 bottom = _mm_cvtepi32_ps(RowSample(r1, tap));
-    return LerpLanes(top, bottom, t);
+inline __m128i Gather(const uint32_t* row, const int32_t* index) {
+    return _mm_setr_epi32(int(row[index[0]]), int(row[index[1]]), int(row[index[2]]),
+                          int(row[index[3]]));
 }
 
 #endif
@@ -171,38 +162,69 @@ inline void PremultiplyRun(uint32_t* out, const uint32_t* in, int64_t n) {
     }
 }
 
-// BlendPixel(out[i], sample of `row` at taps[i]) for i in 0..n-1: one source row.
-inline void BlendRowSamples(uint32_t* out, const uint32_t* row, const Tap* taps, int64_t n) {
+// The columns of a scaled draw, one entry per destination pixel: the source pixel, its
+// clamped right neighbour and the neighbour's weight.
+struct Columns {
+    const int32_t* i0;
+    const int32_t* i1;
+    const float* t;
+    // Every weight is 0 (the sample is the pixel itself), and i0 counts up by one.
+    bool exact;
+    bool consecutive;
+};
+
+// BlendPixel(out[i], sample of `row` at column i) for i in 0..n-1: one source row.
+inline void BlendRowSamples(uint32_t* out, const uint32_t* row, const Columns& c, int64_t n) {
     int64_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4)
-        BlendFour(out + i, PackFour(RowSample(row, taps[i]), RowSample(row, taps[i + 1]),
-                                    RowSample(row, taps[i + 2]), RowSample(row, taps[i + 3])));
-#endif
-    for (; i < n; ++i) {
-        const Tap& tap = taps[i];
-        BlendPixel(out[i],
-                   tap.t == 0.0f ? row[tap.i0] : LerpColor(row[tap.i0], row[tap.i1], tap.t));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = Gather(row, c.i0 + i);
+        if (c.exact) {
+            BlendFour(out + i, a);
+            continue;
+        }
+        const __m128i b = Gather(row, c.i1 + i);
+        // Two transparent neighbours give a transparent sample, which changes nothing.
+        if (TransparentLanes(_mm_or_si128(a, b)) == 15)
+            continue;
+        BlendFour(out + i, LerpFour(a, b, _mm_loadu_ps(c.t + i)));
     }
+#endif
+    for (; i < n; ++i)
+        BlendPixel(out[i],
+                   c.t[i] == 0.0f ? row[c.i0[i]] : LerpColor(row[c.i0[i]], row[c.i1[i]], c.t[i]));
 }
 
 // The same between two source rows, the lower one weighted `t`.
 inline void BlendTwoRowSamples(uint32_t* out, const uint32_t* r0, const uint32_t* r1,
-                               const Tap* taps, float t, int64_t n) {
+                               const Columns& c, float t, int64_t n) {
     int64_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4)
-        BlendFour(out + i,
-                  PackFour(TwoRowSample(r0, r1, taps[i], t), TwoRowSample(r0, r1, taps[i + 1], t),
-                           TwoRowSample(r0, r1, taps[i + 2], t),
-                           TwoRowSample(r0, r1, taps[i + 3], t)));
+    const __m128 rowWeight = _mm_set1_ps(t);
+    for (; i + 4 <= n; i += 4) {
+        __m128i top, bottom;
+        if (c.consecutive) {
+            top = Load(r0 + c.i0[i]);
+            bottom = Load(r1 + c.i0[i]);
+        } else {
+            top = Gather(r0, c.i0 + i);
+            bottom = Gather(r1, c.i0 + i);
+        }
+        if (!c.exact) {
+            const __m128 weight = _mm_loadu_ps(c.t + i);
+            top = LerpFour(top, Gather(r0, c.i1 + i), weight);
+            bottom = LerpFour(bottom, Gather(r1, c.i1 + i), weight);
+        }
+        if (TransparentLanes(_mm_or_si128(top, bottom)) == 15)
+            continue;
+        BlendFour(out + i, LerpFour(top, bottom, rowWeight));
+    }
 #endif
     for (; i < n; ++i) {
-        const Tap& tap = taps[i];
-        uint32_t top = r0[tap.i0], bottom = r1[tap.i0];
-        if (tap.t != 0.0f) {
-            top = LerpColor(top, r0[tap.i1], tap.t);
-            bottom = LerpColor(bottom, r1[tap.i1], tap.t);
+        uint32_t top = r0[c.i0[i]], bottom = r1[c.i0[i]];
+        if (c.t[i] != 0.0f) {
+            top = LerpColor(top, r0[c.i1[i]], c.t[i]);
+            bottom = LerpColor(bottom, r1[c.i1[i]], c.t[i]);
         }
         BlendPixel(out[i], LerpColor(top, bottom, t));
     }

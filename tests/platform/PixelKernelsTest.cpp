@@ -68,26 +68,33 @@ TEST(PixelKernels, SampledRowsMatchTheFormulas) {
             r0[i] = (round % 3 ? alphas[rng() % 5] : rng() & 255) << 24 | (rng() & 0xFFFFFF);
             r1[i] = (round % 3 ? alphas[rng() % 5] : rng() & 255) << 24 | (rng() & 0xFFFFFF);
         }
-        std::vector<kernels::Tap> taps(static_cast<size_t>(n));
+        // Every few rounds the columns are exact, or consecutive as in a one-to-one width.
+        const bool exact = round % 4 == 0, consecutive = exact && round % 8 == 0;
+        std::vector<int32_t> i0, i1;
+        std::vector<float> weights;
         for (int32_t x = 0; x < n; ++x) {
             const float v = n == 1 ? 0.0f : float(x) * float(w - 1) / float(n - 1);
-            taps[size_t(x)].i0 = int32_t(v);
-            taps[size_t(x)].i1 = std::min(int32_t(v) + 1, w - 1);
-            taps[size_t(x)].t = rng() % 4 ? v - float(int32_t(v)) : 0.0f;
+            const int32_t i = consecutive ? std::min(x, w - 1) : int32_t(v);
+            i0.push_back(i);
+            i1.push_back(std::min(i + 1, w - 1));
+            weights.push_back(exact || rng() % 4 == 0 ? 0.0f : v - float(int32_t(v)));
         }
+        const kernels::Columns columns{i0.data(), i1.data(), weights.data(), exact,
+                                       consecutive && n <= w};
         const float t = round % 5 ? float(rng() % 1000) / 1000.0f : 0.5f;
         Pixels dst(static_cast<size_t>(n));
         for (uint32_t& p : dst)
             p = alphas[rng() % 5] << 24 | (rng() & 0xFFFFFF);
         Pixels one = dst, two = dst;
-        kernels::BlendRowSamples(one.data(), r0.data(), taps.data(), n);
-        kernels::BlendTwoRowSamples(two.data(), r0.data(), r1.data(), taps.data(), t, n);
+        kernels::BlendRowSamples(one.data(), r0.data(), columns, n);
+        kernels::BlendTwoRowSamples(two.data(), r0.data(), r1.data(), columns, t, n);
         for (int32_t x = 0; x < n; ++x) {
-            const kernels::Tap& tap = taps[size_t(x)];
-            uint32_t expectedOne = dst[size_t(x)], expectedTwo = dst[size_t(x)];
-            const uint32_t top = oracle::LerpColor(r0[size_t(tap.i0)], r0[size_t(tap.i1)], tap.t);
+            const size_t k = size_t(x);
+            uint32_t expectedOne = dst[k], expectedTwo = dst[k];
+            const uint32_t top =
+                oracle::LerpColor(r0[size_t(i0[k])], r0[size_t(i1[k])], weights[k]);
             const uint32_t bottom =
-                oracle::LerpColor(r1[size_t(tap.i0)], r1[size_t(tap.i1)], tap.t);
+                oracle::LerpColor(r1[size_t(i0[k])], r1[size_t(i1[k])], weights[k]);
             oracle::BlendPixel(expectedOne, top);
             oracle::BlendPixel(expectedTwo, oracle::LerpColor(top, bottom, t));
             ASSERT_EQ(one[size_t(x)], expectedOne) << "round " << round << " x " << x;
