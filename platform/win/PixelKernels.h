@@ -62,12 +62,12 @@ inline int OpaqueLanes(__m128i s) {
 // sum stays below 65536.
 inline void BlendFourMixed(uint32_t* out, __m128i s) {
     const __m128i low = _mm_set1_epi16(0xFF);
-    const __m128i sa32 = _mm_srli_epi32(s, 24);
-    const __m128i sa = _mm_or_si128(sa32, _mm_slli_epi32(sa32, 16));
+    const __m128i greenAlpha = _mm_srli_epi16(s, 8);
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(greenAlpha, 0xF5), 0xF5);
     const __m128i inv = _mm_xor_si128(sa, low);
     const __m128i d = Load(out);
     const __m128i sEven = _mm_and_si128(s, low);
-    const __m128i sOdd = _mm_srli_epi16(_mm_or_si128(s, _mm_set1_epi32(int(0xFF000000u))), 8);
+    const __m128i sOdd = _mm_or_si128(greenAlpha, _mm_set1_epi32(0x00FF0000));
     const __m128i even = DivideBy255(
         _mm_add_epi16(_mm_mullo_epi16(sEven, sa), _mm_mullo_epi16(_mm_and_si128(d, low), inv)));
     const __m128i odd = DivideBy255(
