@@ -129,6 +129,25 @@ inline __m128i Gather(const uint32_t* row, const int32_t* index) {
 inline void BlendRun(uint32_t* out, const uint32_t* in, int64_t n) {
     int64_t i = 0;
 #if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = Load(in + i), b = Load(in + i + 4);
+        const __m128i c = Load(in + i + 8), e = Load(in + i + 12);
+        const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (TransparentLanes(any) == 15)
+            continue;
+        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, e));
+        if (OpaqueLanes(all) == 15) {
+            Store(out + i, a);
+            Store(out + i + 4, b);
+            Store(out + i + 8, c);
+            Store(out + i + 12, e);
+            continue;
+        }
+        BlendFourMixed(out + i, a);
+        BlendFourMixed(out + i + 4, b);
+        BlendFourMixed(out + i + 8, c);
+        BlendFourMixed(out + i + 12, e);
+    }
     for (; i + 8 <= n; i += 8) {
         const __m128i a = Load(in + i), b = Load(in + i + 4);
         // Eight transparent pixels at once: the common case of an image's empty parts.
