@@ -192,7 +192,7 @@ void _dPngDecoder::StartImageData() {
     }
     stream = std::move(s);
     stride = RowBytes() + 1;
-    windowRows = std::max<size_t>(1, kWindowBytes / stride);
+    windowRows = std::min(std::max<size_t>(1, kWindowBytes / stride), size_t(height));
     // Slot 0 holds the row above the window; before the first row it is never read.
     inflated.assign((windowRows + 1) * stride, 0);
     readPosition = slotsDone = 0;
@@ -211,15 +211,22 @@ void _dPngDecoder::FeedImageData(const unsigned char* data, uint32_t n) {
     while (s.avail_in > 0 && rowsDone < height) {
         s.next_out = window + readPosition;
         s.avail_out = static_cast<uInt>(windowBytes - readPosition);
-        // A damaged or short stream is not an error here: what it gave is kept.
-        const int result = inflate(&s, Z_NO_FLUSH);
+        const uInt inBefore = s.avail_in, outBefore = s.avail_out;
+        // Z_FINISH spares zlib a copy of the output into its own window when the stream ends
+        // in this call; otherwise it goes on as without it. A damaged or short stream is not an
+        // error here: what it gave is kept.
+        const int result = inflate(&s, Z_FINISH);
         readPosition = windowBytes - s.avail_out;
         ConvertCompleteRows();
-        if (result != Z_OK) {
-            // The end of the stream, an error, or no progress: nothing more comes out.
-            streamEnded = result != Z_BUF_ERROR;
+        if (result == Z_STREAM_END || result == Z_NEED_DICT ||
+            (result < 0 && result != Z_BUF_ERROR)) {
+            streamEnded = true;
             break;
         }
+        // Z_BUF_ERROR: the window is full (converted above, so there is room again) or the
+        // chunk's data is used up.
+        if (s.avail_in == inBefore && s.avail_out == outBefore)
+            break;
     }
 }
 
