@@ -1,10 +1,11 @@
 // Decoding PNG files from memory: our reader, as a bitmap load does it, against libpng's
-// simplified API, libspng and stb_image on the same bytes, each giving 32-bit pixels. Two sets:
-// every embedded skin image, and a generated corpus of the formats our reader converts (RGB,
-// RGBA, 8- and 4-bit palettes with and without transparency) under every filter choice, as the
-// reader's tests build them, at 256 x 256.
+// simplified API, libspng and stb_image on the same bytes, each giving 32-bit pixels. Three
+// sets: every embedded skin image; the reader's test corpus (every converted format, odd
+// widths, every filter choice, six rows each); and larger generated images of the same formats
+// and filters, 256 x 256.
 #include "BenchCheck.h"
 #include "EmbeddedFiles.h"
+#include "PngCorpus.h"
 #include "PngFileBuilder.h"
 #include "_dBitmapData.h"
 
@@ -62,7 +63,18 @@ pngtest::Bytes CorpusFile(int depth, int colorType, bool trns, const pngtest::By
     return pngtest::BuildPng(spec, raw);
 }
 
-const std::vector<File>& Corpus() {
+const std::vector<File>& TestCorpus() {
+    static const std::vector<pngtest::CorpusImage> images = pngtest::MakeCorpus();
+    static const std::vector<File> files = [] {
+        std::vector<File> out;
+        for (const pngtest::CorpusImage& image : images)
+            out.push_back({image.name, image.file.data(), image.file.size()});
+        return out;
+    }();
+    return files;
+}
+
+const std::vector<File>& Generated() {
     static std::vector<pngtest::Bytes> bytes;
     static const std::vector<File> files = [] {
         std::mt19937 random(7);
@@ -163,8 +175,13 @@ void DecodeAll(benchmark::State& state, const std::vector<File>& files, Decode d
     state.SetBytesProcessed(bytes);
 }
 
-void DecodeSkin(benchmark::State& s, int peer) {
-    const auto& files = Skin();
+const std::vector<File>& Set(int set) {
+    return set == 0 ? Skin() : set == 1 ? TestCorpus() : Generated();
+}
+
+// One decoder over one set: the peer is 0 ours, 1 libpng, 2 libspng, 3 stb_image.
+void Decode(benchmark::State& s, int set, int peer) {
+    const std::vector<File>& files = Set(set);
     switch (peer) {
     case 0:
         return DecodeAll(s, files, DecodeOursInPlace);
@@ -178,29 +195,18 @@ void DecodeSkin(benchmark::State& s, int peer) {
     }
 }
 
-void DecodeCorpus(benchmark::State& s, int peer) {
-    const auto& files = Corpus();
-    switch (peer) {
-    case 0:
-        return DecodeAll(s, files, DecodeOursInPlace);
-    case 1:
-        return DecodeAll(s, files,
-                         [](const File& f) { benchmark::DoNotOptimize(DecodeLibpng(f)); });
-    case 2:
-        return DecodeAll(s, files, [](const File& f) { benchmark::DoNotOptimize(DecodeSpng(f)); });
-    default:
-        return DecodeAll(s, files, DecodeStbInPlace);
-    }
-}
-
-BENCHMARK_CAPTURE(DecodeSkin, ours, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeSkin, libpng, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeSkin, libspng, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeSkin, stb_image, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeCorpus, ours, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeCorpus, libpng, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeCorpus, libspng, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeCorpus, stb_image, 3)->Unit(benchmark::kMillisecond);
+#define LAUNCHER_DECODE_SET(Name, set)                                                             \
+    void Name(benchmark::State& s, int peer) {                                                     \
+        Decode(s, set, peer);                                                                      \
+    }                                                                                              \
+    BENCHMARK_CAPTURE(Name, ours, 0)->Unit(benchmark::kMillisecond);                               \
+    BENCHMARK_CAPTURE(Name, libpng, 1)->Unit(benchmark::kMillisecond);                             \
+    BENCHMARK_CAPTURE(Name, libspng, 2)->Unit(benchmark::kMillisecond);                            \
+    BENCHMARK_CAPTURE(Name, stb_image, 3)->Unit(benchmark::kMillisecond);
+LAUNCHER_DECODE_SET(DecodeSkin, 0)
+LAUNCHER_DECODE_SET(DecodeTestCorpus, 1)
+LAUNCHER_DECODE_SET(DecodeGenerated, 2)
+#undef LAUNCHER_DECODE_SET
 
 // RGBA bytes read as words are 0xAABBGGRR: swapped to ours for the comparison.
 uint32_t FromRgba(uint32_t p) {
@@ -239,10 +245,14 @@ std::string CheckFiles(const std::vector<File>& files) {
 std::string CheckSkin() {
     return CheckFiles(Skin());
 }
-std::string CheckCorpus() {
-    return CheckFiles(Corpus());
+std::string CheckTestCorpus() {
+    return CheckFiles(TestCorpus());
+}
+std::string CheckGenerated() {
+    return CheckFiles(Generated());
 }
 const BenchCheck skinCheck("skin decoding", CheckSkin);
-const BenchCheck corpusCheck("corpus decoding", CheckCorpus);
+const BenchCheck testCorpusCheck("test corpus decoding", CheckTestCorpus);
+const BenchCheck generatedCheck("256 x 256 decoding", CheckGenerated);
 
 } // namespace
