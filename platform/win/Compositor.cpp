@@ -46,21 +46,20 @@ struct Plan {
     int64_t dt{0}, dh{0}, st{0}, sh{0};
     int64_t x0{0}, x1{0}, y0{0}, y1{0};
     int64_t first{0}, last{0};
-    std::vector<Tap> columns;
     bool columnsExact{true};
     bool columnsOneToOne{true};
-    // The run [first, last) of the columns, one array per field, for the kernels.
+    int32_t firstSourceColumn{0};
+    // The column taps of [first, last), one array per field, unless the columns are one to one.
     std::vector<int32_t> i0, i1;
     std::vector<float> t;
-    kernels::Columns Run() const {
-        return {i0.data(), i1.data(), t.data(), columnsExact, columnsOneToOne};
-    }
 
+    kernels::Columns Run() const {
+        return {i0.data(), i1.data(), t.data(), columnsExact, columnsOneToOne, firstSourceColumn};
+    }
     // The row tap of destination row y; false when the row samples outside the source.
     bool RowTap(int64_t y, int32_t srcH, Tap& row) const {
         return MakeTap(float(st) + SamplePosition(y - dt, dh, sh), srcH, row);
     }
-    const Tap* FirstColumn() const { return columns.data() + (first - x0); }
 };
 
 // False when the blit draws nothing.
@@ -113,14 +112,19 @@ bool MakePlan(int32_t dstW, int32_t dstH, PixelRect d, int32_t srcW, PixelRect s
     plan.x1 = x1;
     plan.y0 = y0;
     plan.y1 = y1;
-    plan.columns.assign(size_t(x1 - x0), Tap{});
+    // The taps are kept only where they differ from a plain copy: a copy needs only the source
+    // column of its first pixel.
     int64_t first = x1, last = x0;
+    int32_t previous = 0;
     for (int64_t x = x0; x < x1; ++x) {
-        Tap& tap = plan.columns[size_t(x - x0)];
+        Tap tap;
         if (!MakeTap(float(sl) + SamplePosition(x - dl, dw, sw), srcW, tap))
             continue;
         if (x > first)
-            plan.columnsOneToOne = plan.columnsOneToOne && tap.i0 == (&tap - 1)->i0 + 1;
+            plan.columnsOneToOne = plan.columnsOneToOne && tap.i0 == previous + 1;
+        else
+            plan.firstSourceColumn = tap.i0;
+        previous = tap.i0;
         first = std::min(first, x);
         last = x + 1;
         plan.columnsExact = plan.columnsExact && tap.t == 0.0f;
@@ -130,15 +134,19 @@ bool MakePlan(int32_t dstW, int32_t dstH, PixelRect d, int32_t srcW, PixelRect s
     plan.columnsOneToOne = plan.columnsOneToOne && plan.columnsExact;
     if (first >= last)
         return false;
-    const size_t n = size_t(last - first);
-    plan.i0.resize(n);
-    plan.i1.resize(n);
-    plan.t.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const Tap& tap = plan.columns[size_t(first - x0) + k];
-        plan.i0[k] = tap.i0;
-        plan.i1[k] = tap.i1;
-        plan.t[k] = tap.t;
+    if (!plan.columnsOneToOne) {
+        const size_t n = size_t(last - first);
+        plan.i0.resize(n);
+        plan.i1.resize(n);
+        plan.t.resize(n);
+        for (int64_t x = first; x < last; ++x) {
+            Tap tap;
+            MakeTap(float(sl) + SamplePosition(x - dl, dw, sw), srcW, tap);
+            const size_t k = size_t(x - first);
+            plan.i0[k] = tap.i0;
+            plan.i1[k] = tap.i1;
+            plan.t[k] = tap.t;
+        }
     }
     return true;
 }
@@ -178,24 +186,27 @@ void DrawRowsInOrder(const Plan& plan, uint32_t* dst, int32_t dstW, const uint32
         uint32_t* out = dst + size_t(y) * size_t(dstW);
         const uint32_t* r0 = src + size_t(row.i0) * size_t(srcW);
         const uint32_t* r1 = src + size_t(row.i1) * size_t(srcW);
-        const Tap* tap = plan.FirstColumn();
+        const kernels::Columns c = plan.Run();
+        const int64_t n = plan.last - plan.first;
+        out += plan.first;
         if (row.t == 0.0f && plan.columnsOneToOne) {
-            BlendRunInOrder(out + plan.first, r0 + tap->i0, plan.last - plan.first);
+            BlendRunInOrder(out, r0 + plan.firstSourceColumn, n);
         } else if (row.t == 0.0f) {
             // A zero weight reproduces its first colour exactly, so the lower row drops out.
-            for (int64_t x = plan.first; x < plan.last; ++x, ++tap) {
-                const uint32_t c =
-                    tap->t == 0.0f ? r0[tap->i0] : LerpColor(r0[tap->i0], r0[tap->i1], tap->t);
-                BlendPixel(out[x], c);
+            for (int64_t k = 0; k < n; ++k) {
+                const uint32_t p = r0[c.Pixel(k)];
+                const float w = c.Weight(k);
+                BlendPixel(out[k], w == 0.0f ? p : LerpColor(p, r0[c.i1[k]], w));
             }
         } else {
-            for (int64_t x = plan.first; x < plan.last; ++x, ++tap) {
-                uint32_t top = r0[tap->i0], bottom = r1[tap->i0];
-                if (tap->t != 0.0f) {
-                    top = LerpColor(top, r0[tap->i1], tap->t);
-                    bottom = LerpColor(bottom, r1[tap->i1], tap->t);
+            for (int64_t k = 0; k < n; ++k) {
+                const float w = c.Weight(k);
+                uint32_t top = r0[c.Pixel(k)], bottom = r1[c.Pixel(k)];
+                if (w != 0.0f) {
+                    top = LerpColor(top, r0[c.i1[k]], w);
+                    bottom = LerpColor(bottom, r1[c.i1[k]], w);
                 }
-                BlendPixel(out[x], LerpColor(top, bottom, row.t));
+                BlendPixel(out[k], LerpColor(top, bottom, row.t));
             }
         }
     }
@@ -221,7 +232,6 @@ void ForEachSpan(const RowSpans* spans, int64_t first, int64_t last, int64_t c0,
 
 void DrawRows(const Plan& plan, uint32_t* dst, int32_t dstW, const uint32_t* src, int32_t srcW,
               int32_t srcH, const RowSpans* spans) {
-    const Tap* taps = plan.FirstColumn();
     const kernels::Columns columns = plan.Run();
     const int64_t n = plan.last - plan.first;
     for (int64_t y = plan.y0; y < plan.y1; ++y) {
@@ -233,7 +243,7 @@ void DrawRows(const Plan& plan, uint32_t* dst, int32_t dstW, const uint32_t* src
         const uint32_t* r1 = src + size_t(row.i1) * size_t(srcW);
         if (row.t == 0.0f && plan.columnsOneToOne) {
             // Consecutive source pixels, unweighted: the copy of equal sizes.
-            const int64_t c0 = taps->i0;
+            const int64_t c0 = plan.firstSourceColumn;
             ForEachSpan(spans ? spans + row.i0 : nullptr, 0, n, c0, [&](int64_t b, int64_t e) {
                 kernels::BlendRun(out + b, r0 + c0 + b, e - b);
             });
@@ -321,7 +331,7 @@ void ClearAndBlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, 
     }
     // Over a cleared pixel the blend is the premultiplied source: the draw writes each pixel of
     // the area once, the empty parts of the source as zeros without reading them.
-    const int64_t c0 = plan.FirstColumn()->i0;
+    const int64_t c0 = plan.firstSourceColumn;
     for (int64_t y = area.top; y < area.bottom; ++y) {
         uint32_t* out = dst + size_t(y) * size_t(dstW);
         Tap row;

@@ -182,14 +182,19 @@ inline void PremultiplyRun(uint32_t* out, const uint32_t* in, int64_t n) {
 }
 
 // The columns of a scaled draw, one entry per destination pixel: the source pixel, its
-// clamped right neighbour and the neighbour's weight.
+// clamped right neighbour and the neighbour's weight. Consecutive columns (every weight 0, the
+// source pixels one after another from `first`) come without the arrays.
 struct Columns {
     const int32_t* i0;
     const int32_t* i1;
     const float* t;
-    // Every weight is 0 (the sample is the pixel itself), and i0 counts up by one.
+    // Every weight is 0: the sample is the pixel itself.
     bool exact;
     bool consecutive;
+    int32_t first;
+
+    int32_t Pixel(int64_t i) const { return consecutive ? first + int32_t(i) : i0[i]; }
+    float Weight(int64_t i) const { return exact ? 0.0f : t[i]; }
 };
 
 // BlendPixel(out[i], sample of `row` at column i) for i in 0..n-1: one source row.
@@ -197,7 +202,7 @@ inline void BlendRowSamples(uint32_t* out, const uint32_t* row, const Columns& c
     int64_t i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
-        const __m128i a = Gather(row, c.i0 + i);
+        const __m128i a = c.consecutive ? Load(row + c.first + i) : Gather(row, c.i0 + i);
         if (c.exact) {
             BlendFour(out + i, a);
             continue;
@@ -209,9 +214,11 @@ inline void BlendRowSamples(uint32_t* out, const uint32_t* row, const Columns& c
         BlendFour(out + i, LerpFour(a, b, _mm_loadu_ps(c.t + i)));
     }
 #endif
-    for (; i < n; ++i)
-        BlendPixel(out[i],
-                   c.t[i] == 0.0f ? row[c.i0[i]] : LerpColor(row[c.i0[i]], row[c.i1[i]], c.t[i]));
+    for (; i < n; ++i) {
+        const float t = c.Weight(i);
+        const uint32_t p = row[c.Pixel(i)];
+        BlendPixel(out[i], t == 0.0f ? p : LerpColor(p, row[c.i1[i]], t));
+    }
 }
 
 // The same between two source rows, the lower one weighted `t`.
@@ -223,8 +230,8 @@ inline void BlendTwoRowSamples(uint32_t* out, const uint32_t* r0, const uint32_t
     for (; i + 4 <= n; i += 4) {
         __m128i top, bottom;
         if (c.consecutive) {
-            top = Load(r0 + c.i0[i]);
-            bottom = Load(r1 + c.i0[i]);
+            top = Load(r0 + c.first + i);
+            bottom = Load(r1 + c.first + i);
         } else {
             top = Gather(r0, c.i0 + i);
             bottom = Gather(r1, c.i0 + i);
@@ -240,10 +247,12 @@ inline void BlendTwoRowSamples(uint32_t* out, const uint32_t* r0, const uint32_t
     }
 #endif
     for (; i < n; ++i) {
-        uint32_t top = r0[c.i0[i]], bottom = r1[c.i0[i]];
-        if (c.t[i] != 0.0f) {
-            top = LerpColor(top, r0[c.i1[i]], c.t[i]);
-            bottom = LerpColor(bottom, r1[c.i1[i]], c.t[i]);
+        const int32_t p = c.Pixel(i);
+        const float w = c.Weight(i);
+        uint32_t top = r0[p], bottom = r1[p];
+        if (w != 0.0f) {
+            top = LerpColor(top, r0[c.i1[i]], w);
+            bottom = LerpColor(bottom, r1[c.i1[i]], w);
         }
         BlendPixel(out[i], LerpColor(top, bottom, t));
     }

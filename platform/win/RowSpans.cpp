@@ -37,10 +37,10 @@ void FindRowSpans(const uint32_t* row, int32_t width, RowSpans& spans) {
                 lastVisible = x;
         const int32_t end = lastVisible + 1;
         if (spans.count == RowSpans::kMaxSpans) {
-            spans.end[spans.count - 1] = end;
+            spans.end[spans.count - 1] = uint16_t(end);
         } else {
-            spans.begin[spans.count] = start;
-            spans.end[spans.count] = end;
+            spans.begin[spans.count] = uint16_t(start);
+            spans.end[spans.count] = uint16_t(end);
             ++spans.count;
         }
         x = NextVisible(row, end, width);

@@ -65,7 +65,7 @@ void _dBitmapData::InvalidateRows(int64_t top, int64_t bottom) {
 }
 
 const RowSpans* _dBitmapData::GetRowSpans() const {
-    if (!pixels || !ownsPixels || width < kMinRecordedWidth)
+    if (!pixels || !ownsPixels || width < kMinRecordedWidth || width > RowSpans::kMaxWidth)
         return nullptr;
     if (rowSpans.size() != size_t(height)) {
         rowSpans.assign(size_t(height), RowSpans{});

@@ -61,8 +61,8 @@ public:
 
     // One record per row of where pixels that are not transparent may lie (RowSpans.h), found
     // anew for the rows changed since it was last asked for. Null where the bitmap keeps none:
-    // no pixels, borrowed pixels (their owner writes them too), or rows too short for skipping
-    // to pay.
+    // no pixels, borrowed pixels (their owner writes them too), rows too short for skipping to
+    // pay, or rows too long for the record.
     const RowSpans* GetRowSpans() const;
 
 private:

@@ -79,8 +79,8 @@ TEST(PixelKernels, SampledRowsMatchTheFormulas) {
             i1.push_back(std::min(i + 1, w - 1));
             weights.push_back(exact || rng() % 4 == 0 ? 0.0f : v - float(int32_t(v)));
         }
-        const kernels::Columns columns{i0.data(), i1.data(), weights.data(), exact,
-                                       consecutive && n <= w};
+        const kernels::Columns columns{
+            i0.data(), i1.data(), weights.data(), exact, consecutive && n <= w, 0};
         const float t = round % 5 ? float(rng() % 1000) / 1000.0f : 0.5f;
         Pixels dst(static_cast<size_t>(n));
         for (uint32_t& p : dst)

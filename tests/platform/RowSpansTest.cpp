@@ -52,7 +52,7 @@ TEST(RowSpans, FindsTheVisibleRunsAndBridgesShortGaps) {
         {"a frame's edges", Row(1920, {{0, 50}, {1870, 1920}}), {{0, 50}, {1870, 1920}}},
         {"more runs than fit: the last covers the rest",
          Row(400, {{0, 5}, {50, 55}, {100, 105}, {150, 155}, {200, 205}, {300, 305}}),
-         {{0, 5}, {50, 55}, {100, 105}, {150, 305}}},
+         {{0, 5}, {50, 305}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpansOf(c.row), c.expected) << c.name;
