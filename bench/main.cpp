@@ -18,6 +18,8 @@ const std::vector<Comparison> kComparisons = {
     {"full repaint 1920x1080 vs per-pixel oracle", "BM_RepaintFull", "BM_RepaintFullOracle"},
     {"full repaint 1920x1080 vs pixman (goal 0.7)", "BM_RepaintFull", "BM_RepaintFullPixman"},
     {"31x31 dirty repaint vs full (area 0.046%)", "BM_RepaintButton", "BM_RepaintFull"},
+    {"nine-slice frame 1920x1040 rebuild vs per-pixel oracle", "BM_FrameRebuild",
+     "BM_FrameRebuildOracle"},
     {"50%-alpha blend 1920x1080 vs pixman (goal 1)", "BM_BlendHalfAlpha",
      "BM_BlendHalfAlphaPixman"},
     {"opaque copy 1920x1080 vs pixman (goal 1)", "BM_CopyOpaque", "BM_CopyOpaquePixman"},

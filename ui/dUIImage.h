@@ -287,7 +287,7 @@ protected:
     int m_rightDragStartY{0};
     int m_type{UITYPE_IMAGE};
     dPtr<dUIEventFun> m_listener;
-    dPtr<dMap<String, bool>> m_styles;
+    dPtr<dMap<String, bool>> m_styles{MakePtr<dMap<String, bool>>()};
     int m_eventId{0};
     int m_align{0};
     String m_tooltip;
@@ -328,7 +328,7 @@ protected:
     int m_lastPressY{0};
     bool m_leftHeld{false};
     bool m_rightHeld{false};
-    dPtr<dVector<dPtr<dUIImage>>> m_children;
+    dPtr<dVector<dPtr<dUIImage>>> m_children{MakePtr<dVector<dPtr<dUIImage>>>()};
     dPtr<dUIImageRoot> m_rootCache;
     dPtr<dMap<String, String>> m_attributes;
     String m_textKey;
@@ -338,6 +338,21 @@ protected:
     int m_inputResult{0};
     bool m_pressedInside{false};
     int m_cursorStyle{0};
+
+private:
+    // Fires the tooltip's "hide" and clears the tooltip owner (taken out first, so a listener
+    // that disposes the widget or shows another tooltip meets a consistent owner).
+    void HideTooltip();
+    // The delayed call that shows this widget's tooltip (a U14).
+    dPtr<ShowTooltipFun> MakeTooltipCall();
+    // Whether `widget` is this widget or one of its ancestors: it cannot become a child here.
+    bool IsSelfOrAncestor(const dPtr<dUIImage>& widget);
+    // The children as they are now, for walks whose steps may change the list.
+    dPtr<dVector<dPtr<dUIImage>>> SnapshotChildren();
+
+    // FitToChildren is resizing this widget; a call reached from inside that resize does
+    // nothing (a fill-parent child at x > 0 would otherwise grow the parent without end).
+    bool m_fitting{false};
 };
 
 // The widget whose tooltip is shown (empty when none). It outlives every platform a test makes,

@@ -2,6 +2,7 @@
 
 #include "Integer.h"
 #include "dUIImage.h"
+#include "dUIImageLoader.h"
 
 class dUIConfig;
 class dUIDragIcon;
@@ -15,8 +16,8 @@ class dUISystem;
 // shared drag icon, modal pop-ups, the UI-wide configuration, the frame scheduler, the widget
 // factory with its recycling pool, and widget-level hit testing. Only dUISystem builds one.
 //
-// Sources by concern: dUIImageRoot.cpp (layers, pop-ups), _Frames (scheduler), _Factory
-// (creation and recycling), _HitTest (search and wheel).
+// Sources by concern: dUIImageRoot.cpp (construction, layers, modal layer), _Popups (modal
+// pop-ups), _Frames (scheduler), _Factory (creation and recycling), _HitTest (search and wheel).
 class dUIImageRoot : public dUIImage {
 public:
     // Work run by the frame step, once (AddFrameEvent) or every frame (AddFrameLoop).
@@ -42,6 +43,9 @@ public:
         bool inside{false};
     };
 
+    using PopupList = dVector<dPtr<dUIMenuComboBox>>;
+    using RecyclePool = dMap<Integer, dPtr<dMap<Integer, dPtr<dVector<dPtr<dUIImage>>>>>>;
+
     class U1; // listener of a modal pop-up -> OnPopupEvent
     class U3; // listener of the modal layer -> OnModalLayerEvent
     class U4; // frame timer -> OnFrame
@@ -65,14 +69,20 @@ public:
     virtual int ShowModal(dPtr<dUIMenuComboBox> popup);
     virtual void RemovePopup(dPtr<dUIMenuComboBox> popup);
     virtual void UpdateModalLayer();
+#if __has_include("dUIImageBox.h")
     virtual dPtr<dUIImageBox> GetModalLayer();
+#else
+    virtual dPtr<dUIImage> GetModalLayer(); // interim: a plain widget
+#endif
     virtual dPtr<dUIDragIcon> GetDragIcon();
     virtual int GetFrameDelta();
 
     // ---- Layers, configuration, events -------------------------------------------------------
     dPtr<dUIImage> GetTopLayer();
     dPtr<dUIImage> GetMaskLayer();
+#if __has_include("dUIEditBox.h")
     dPtr<dUIEditBox> GetHiddenEditBox();
+#endif
     dPtr<dUIConfig> GetConfig();
     dPtr<dUIImageLoader> GetLoader();
     dPtr<dUISystem> GetSystem();
@@ -101,14 +111,44 @@ public:
     bool IsImageUnderMouse(dPtr<dUIImage> widget);
     void RouteWheel(int delta, int x, int y);
 
+    // ---- Inspection (tests and tools read the scheduler's and the pool's state) ---------------
+    dPtr<PopupList> GetPopups() const {
+        return m_popups;
+    }
+    dPtr<dVector<dPtr<FrameEventFun>>> GetFrameEvents() const {
+        return m_frameEvents;
+    }
+    dPtr<dVector<dPtr<FrameMoveObj>>> GetFrameLoops() const {
+        return m_frameLoops;
+    }
+    dPtr<dVector<dPtr<FadingRect>>> GetFadingRects() const {
+        return m_fadingRects;
+    }
+    dPtr<RecyclePool> GetRecyclePool() const {
+        return m_recyclePool;
+    }
+    dPtr<dUIImage::ShowTooltipFun> GetPendingCall() const {
+        return m_pendingCall;
+    }
+
 private:
     dPtr<dUIImage> m_mainLayer;
     dPtr<dUIImage> m_topLayer;
     dPtr<dUIDragIcon> m_dragIcon;
+    // Interim, until the image box and edit box classes are in the tree: a plain widget stands
+    // in for the modal layer and no hidden edit box is made.
+#if __has_include("dUIEditBox.h")
     dPtr<dUIEditBox> m_hiddenEditBox;
+#else
+    dPtr<dUIImage> m_hiddenEditBox;
+#endif
     dPtr<dUIImage> m_maskLayer;
+#if __has_include("dUIImageBox.h")
     dPtr<dUIImageBox> m_modalLayer;
-    dPtr<dVector<dPtr<dUIMenuComboBox>>> m_popups;
+#else
+    dPtr<dUIImage> m_modalLayer;
+#endif
+    dPtr<PopupList> m_popups;
     int m_lastFrameTime{0};
     int m_frameDelta{0};
     dPtr<dUIImageLoader> m_loader;
@@ -119,5 +159,5 @@ private:
     dPtr<dVector<dPtr<FrameEventFun>>> m_frameEvents;
     dPtr<dVector<dPtr<FrameMoveObj>>> m_frameLoops;
     dPtr<dVector<dPtr<FadingRect>>> m_fadingRects;
-    dPtr<dMap<Integer, dPtr<dMap<Integer, dPtr<dVector<dPtr<dUIImage>>>>>>> m_recyclePool;
+    dPtr<RecyclePool> m_recyclePool;
 };

@@ -501,6 +501,43 @@ class Session:
                 raise HarnessError("timed out after %g s waiting for %s" % (timeout, what))
             time.sleep(interval)
 
+    def run_sync(self, exe, args=(), timeout=60):
+        """Runs a Windows program to its end in the session's prefix and display; returns its
+        exit code and its standard output."""
+        self.log("run to the end: %s %s" % (os.path.basename(exe), " ".join(args)))
+        # Output through a file, not a pipe: Wine's helper processes that a program may start
+        # inherit its handles and would hold a pipe open after the program ended.
+        name = os.path.splitext(os.path.basename(exe))[0]
+        out_path = os.path.join(self.work_dir, name + ".last-stdout.txt")
+        err_path = os.path.join(self.work_dir, name + ".last-stderr.txt")
+        with open(out_path, "wb") as out, open(err_path, "wb") as err:
+            popen = subprocess.Popen([WINE_RUN, self.prefix, exe] + list(args), env=self.env,
+                                     cwd=self.work_dir, stdin=subprocess.DEVNULL, stdout=out,
+                                     stderr=err, start_new_session=True)
+            try:
+                code = popen.wait(timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(popen.pid, signal.SIGKILL)
+                popen.wait()
+                raise HarnessError("%s still running after %g s" %
+                                   (os.path.basename(exe), timeout))
+        with open(out_path, "rb") as f:
+            return code, f.read().decode("utf-8", errors="replace")
+
+    def register_standin_browser(self, dll):
+        """Sends CLSID_WebBrowser of this session's prefix to the stand-in control `dll`."""
+        key = "HKCR\\CLSID\\%s\\InprocServer32" % CLSID_WEB_BROWSER
+        for values in (["/ve", "/d", windows_path(dll)],
+                       ["/v", "ThreadingModel", "/d", "Apartment"]):
+            code, _ = self.run_sync("reg", ["add", key] + values + ["/f"])
+            if code != 0:
+                raise HarnessError("reg add %s failed with code %d" % (key, code))
+        self.log("stand-in browser %s registered for %s" % (dll, CLSID_WEB_BROWSER))
+
+    def wintool(self, exe):
+        """The Windows helper (WinTool.cpp) at `exe`, run in this session."""
+        return WinTool(self, exe)
+
     def wait_file(self, path, timeout=30, process=None):
         path = os.path.join(self.work_dir, path)
         self.wait_for("file " + path, lambda: os.path.exists(path), timeout, process=process)
@@ -537,7 +574,20 @@ class Session:
         self.log("window %d geometry: x %d, y %d, %d x %d" % ((window,) + result))
         return result
 
+    def pointer(self):
+        """(x, y) of the pointer on the screen."""
+        code, out = self.xdotool("getmouselocation", "--shell")
+        if code != 0:
+            raise HarnessError("no pointer location")
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
     def move(self, x, y):
+        # `mousemove --sync` to where the pointer already is waits 15 s for a motion that
+        # never comes.
+        if self.pointer() == (x, y):
+            self.log("mouse already at (%d, %d)" % (x, y))
+            return
         self.log("mouse to (%d, %d)" % (x, y))
         self._xdotool_ok("mousemove", "--sync", x, y)
 
@@ -573,6 +623,108 @@ class Session:
         image.save_png(png)
         self.log("screenshot %s" % png)
         return image
+
+
+# ---------------------------------------------------------------------------------------------
+# Windows seen from inside Wine
+# ---------------------------------------------------------------------------------------------
+
+CLSID_WEB_BROWSER = "{8856F961-340A-11D0-A96B-00C04FD705A2}"
+
+WS_VISIBLE = 0x10000000
+WS_CLIPSIBLINGS = 0x04000000
+WS_POPUP = 0x80000000
+WS_EX_LAYERED = 0x00080000
+WM_CLOSE = 0x0010
+WM_COMMAND = 0x0111
+WM_SYSCOMMAND = 0x0112
+SC_MINIMIZE = 0xF020
+SC_MAXIMIZE = 0xF030
+SC_CLOSE = 0xF060
+SC_RESTORE = 0xF120
+VK_RETURN = 0x0D
+VK_ESCAPE = 0x1B
+IDOK = 1
+IDCANCEL = 2
+
+
+def windows_path(path):
+    """The path as a Windows program in the prefix names it (drive Z: is the Unix root)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class WinTool:
+    """Runs the Windows helper (WinTool.cpp) of the tests: it finds top-level windows by title,
+    class and owner, reads their state and posts messages to them. Without a window manager
+    focus is unreliable, so dialogs are driven by posted keys, commands and system commands."""
+
+    def __init__(self, session, exe):
+        self.session = session
+        self.exe = os.path.abspath(exe)
+
+    def run(self, *args):
+        code, out = self.session.run_sync(self.exe, [str(a) for a in args])
+        if code != 0:
+            raise HarnessError("wintool %s failed with code %d" %
+                               (" ".join(str(a) for a in args), code))
+        return out.splitlines()
+
+    def find(self, title=None, cls=None, owner=None):
+        """Handles of the top-level windows that match everything given, in z-order."""
+        args = ["find"]
+        if title is not None:
+            args += ["--title", title]
+        if cls is not None:
+            args += ["--class", cls]
+        if owner is not None:
+            args += ["--owner", "0x%X" % owner]
+        return [int(line, 16) for line in self.run(*args) if line.strip()]
+
+    def info(self, window):
+        """A dict: exists, x, y, width, height, client_width, client_height, visible, iconic,
+        zoomed, enabled (numbers), style, exstyle, owner (integers), class, title (texts)."""
+        lines = self.run("info", "0x%X" % window)
+        fields = dict(item.split("=", 1) for item in shlex.split(lines[0]))
+        result = {}
+        for key, value in fields.items():
+            if key in ("class", "title"):
+                result[key] = value
+            else:
+                result[key] = int(value, 0)
+        return result
+
+    def rect(self, window):
+        """(x, y, width, height) of the window as Windows has it."""
+        info = self.info(window)
+        return info["x"], info["y"], info["width"], info["height"]
+
+    def text(self, dialog, control_id):
+        return shlex.split(self.run("text", "0x%X" % dialog, control_id)[0])[0]
+
+    def above(self, window, other):
+        """True when `window` lies above `other` in the z-order."""
+        return self.run("above", "0x%X" % window, "0x%X" % other)[0] == "1"
+
+    def _post(self, *args):
+        if self.run(*args)[0] != "posted=1":
+            raise HarnessError("wintool %s: nothing posted" % " ".join(str(a) for a in args))
+
+    def post(self, window, message, wparam=0, lparam=0):
+        self.session.log("post message 0x%X (%d, %d) to 0x%X" % (message, wparam, lparam, window))
+        self._post("post", "0x%X" % window, message, wparam, lparam)
+
+    def key(self, window, vk):
+        self.session.log("post key 0x%X to 0x%X" % (vk, window))
+        self._post("key", "0x%X" % window, vk)
+
+    def syscommand(self, window, command):
+        self.session.log("post system command 0x%X to 0x%X" % (command, window))
+        self._post("syscommand", "0x%X" % window, command)
+
+    def command(self, dialog, control_id):
+        """Clicks a dialog's button by posting its WM_COMMAND."""
+        self.session.log("post button %d of dialog 0x%X" % (control_id, dialog))
+        self._post("command", "0x%X" % dialog, control_id)
 
 
 # ---------------------------------------------------------------------------------------------

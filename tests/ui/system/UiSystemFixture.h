@@ -4,7 +4,10 @@
 #include "SystemClock.h"
 #include "_dInterface.h"
 #include "_dTimer.h"
+#if __has_include("dUIEditBox.h")
 #include "dUIEditBox.h"
+#define UI_FIXTURE_HAS_EDIT_BOX 1
+#endif
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
@@ -31,7 +34,9 @@ protected:
     }
     void TearDown() override {
         // The program-wide references would outlive this platform.
+#ifdef UI_FIXTURE_HAS_EDIT_BOX
         g_currentEditBox = nullptr;
+#endif
         g_tooltipOwner = nullptr;
         system = nullptr;
         root = nullptr;
@@ -39,23 +44,30 @@ protected:
         g_interface = previous;
     }
 
-    // Rebuilds the system at w x h with this skin atlas text (Build runs once in SetUp).
-    void Build(int w, int h, const char* skinText) {
+    // Rebuilds the system at w x h with this skin atlas text and image loader (Build runs once
+    // in SetUp, without a loader).
+    void Build(int w, int h, const char* skinText, dPtr<dUIImageLoader> loader = nullptr) {
         pixels.assign(static_cast<size_t>(w) * h, 0u);
         width = w;
         height = h;
         platform.Resize(pixels.data(), w, h);
         timersBefore = platform.GetTimers().size();
-        system = MakePtr<dUISystem>(w, h, String(skinText), nullptr);
+        system = MakePtr<dUISystem>(w, h, String(skinText), std::move(loader));
         root = system->GetRoot();
         frameTimer = platform.GetTimers().back();
     }
 
-    dPtr<dUIImage> MainLayer() { return system->GetLayer(0); }
+    dPtr<dUIImage> MainLayer() {
+        return system->GetLayer(0);
+    }
 
     // ---- Clock and frames ---------------------------------------------------------------------
-    void SetClock(uint32_t ms) { clock = ms; }
-    void Advance(uint32_t ms) { clock += ms; }
+    void SetClock(uint32_t ms) {
+        clock = ms;
+    }
+    void Advance(uint32_t ms) {
+        clock += ms;
+    }
     // Advances the clock, then runs one frame step through the root's recorded timer.
     void Frame(uint32_t ms) {
         Advance(ms);
@@ -71,9 +83,15 @@ protected:
     }
 
     // ---- Mouse, in window coordinates ---------------------------------------------------------
-    bool Move(int x, int y) { return platform.DispatchMouse(x, y, 18); }
-    bool Press(int x, int y) { return platform.DispatchMouse(x, y, 1); }
-    bool Release(int x, int y) { return platform.DispatchMouse(x, y, 2); }
+    bool Move(int x, int y) {
+        return platform.DispatchMouse(x, y, 18);
+    }
+    bool Press(int x, int y) {
+        return platform.DispatchMouse(x, y, 1);
+    }
+    bool Release(int x, int y) {
+        return platform.DispatchMouse(x, y, 2);
+    }
     void Click(int x, int y) {
         Move(x, y);
         Press(x, y);
@@ -85,7 +103,9 @@ protected:
         platform.Update(MakePtr<dRect>(0, 0, width, height));
         platform.Render();
     }
-    uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t Pixel(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * width + x];
+    }
 
     _dInterface platform;
     dInterface* previous{nullptr};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Afx.h"
+
+// The launcher's application object.
+class CVostrelApp : public CWinApp {
+public:
+    CVostrelApp() = default;
+    ~CVostrelApp() override = default;
+
+    // Prepares the common controls and control hosting; answers FALSE, so the program ends when
+    // it returns.
+    BOOL InitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CVostrelApp g_theApp;
