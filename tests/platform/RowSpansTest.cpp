@@ -1,6 +1,6 @@
 #include "RowSpans.h"
 #include "CompositorOracle.h"
-#include "EmbeddedFiles.h"
+#include "OracleRepaint.h"
 #include "PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -185,20 +185,6 @@ protected:
         window.assign(size_t(kW) * kH, 0x5A5A5A5Au);
         platform.Resize(window.data(), kW, kH);
     }
-    void Expected(const _dSprite& sprite, int originX, int originY, const oracle::Rect& clip) {
-        if (!sprite.IsVisible())
-            return;
-        const int gx = originX + sprite.GetX(), gy = originY + sprite.GetY();
-        const dPtr<_dBitmapData>& bitmap = sprite.GetBitmap();
-        const _dBitmapData* b = bitmap.Get();
-        if (b && b->HasPixels() && sprite.GetWidth() > 0 && sprite.GetHeight() > 0)
-            oracle::BlitScaled(
-                expected.data(), kW, kH, {gx, gy, gx + sprite.GetWidth(), gy + sprite.GetHeight()},
-                static_cast<const _dBitmapData*>(b)->GetPixels(), b->GetWidth(), b->GetHeight(),
-                {0, 0, sprite.GetWidth(), sprite.GetHeight()}, &clip);
-        for (const dPtr<_dSprite>& child : sprite.GetChildren())
-            Expected(*child, gx, gy, clip);
-    }
     Pixels window, expected;
 };
 
@@ -250,15 +236,7 @@ TEST_F(MergedClear, RandomFramesMatchTheOracle) {
             break;
         }
         platform.Update(MakePtr<dRect>(in(-20, kW), in(-20, kH), in(0, kW + 20), in(0, kH + 20)));
-        const dRect dirty = platform.GetDirty();
-        if (dirty.Right() != dirty.Left() && dirty.Bottom() != dirty.Top()) {
-            const oracle::Rect clip{std::max(dirty.Left(), 0), std::max(dirty.Top(), 0),
-                                    std::min(dirty.Right(), kW), std::min(dirty.Bottom(), kH)};
-            for (int y = clip.top; y < clip.bottom; ++y)
-                for (int x = clip.left; x < clip.right; ++x)
-                    expected[size_t(y) * kW + x] = 0;
-            Expected(*platform.GetRoot(), 0, 0, clip);
-        }
+        RepaintWithOracle(expected, kW, kH, *platform.GetRoot(), platform.GetDirty());
         platform.Render();
         ASSERT_EQ(window, expected) << "frame " << frame;
     }
