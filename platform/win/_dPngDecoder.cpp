@@ -13,6 +13,9 @@ const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 constexpr size_t kChunkOverhead = 12; // length, type, CRC
 // The window of rows the stream inflates into: about this many bytes, at least one row.
 constexpr size_t kWindowBytes = 32 * 1024;
+// IDAT chunks shorter than this are collected up to this size before they go to the stream:
+// each call of inflate costs, and some files cut their data into chunks of a few bytes.
+constexpr size_t kBatchBytes = 4096;
 
 uint32_t ReadBigEndian32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -128,7 +131,14 @@ _dPngDecoder::ChunkResult _dPngDecoder::HandleChunk(const unsigned char type[4],
         if (!idatDecoded && n > 0) {
             if (!idatStarted)
                 StartImageData();
-            FeedImageData(data, n);
+            if (!converting)
+                return ChunkResult::Continue;
+            if (idat.size() + n <= kBatchBytes) {
+                idat.insert(idat.end(), data, data + n);
+            } else {
+                FeedCollected();
+                FeedImageData(data, n);
+            }
         }
     } else if (IsType(type, "IEND")) {
         return ChunkResult::End;
@@ -200,6 +210,12 @@ void _dPngDecoder::StartImageData() {
     streamEnded = false;
 }
 
+void _dPngDecoder::FeedCollected() {
+    if (!idat.empty())
+        FeedImageData(idat.data(), uint32_t(idat.size()));
+    idat.clear();
+}
+
 void _dPngDecoder::FeedImageData(const unsigned char* data, uint32_t n) {
     if (!stream || streamEnded)
         return;
@@ -256,6 +272,7 @@ void _dPngDecoder::ConvertRowAt(size_t slot) {
 }
 
 void _dPngDecoder::FinishImageData() {
+    FeedCollected();
     if (stream && rowsDone < height) {
         // The row the stream stopped in: its missing bytes are zeros.
         unsigned char* window = inflated.data() + stride;
@@ -278,6 +295,7 @@ void _dPngDecoder::FinishImageData() {
 void _dPngDecoder::ReleaseStream() {
     stream.reset();
     std::vector<unsigned char>().swap(inflated);
+    std::vector<unsigned char>().swap(idat);
     streamEnded = false;
     converting = false;
     stride = windowRows = slotsDone = 0;

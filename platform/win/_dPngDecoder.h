@@ -14,9 +14,10 @@ struct z_stream_s;
 // pixel 0. One decoder serves one load.
 //
 // Decode is a short pipeline whose steps are public so that each can be driven alone:
-// HandleChunk (per chunk of the walk; IDAT data is inflated as it comes, and each row is
-// unfiltered with UnfilterRow and converted with ConvertRow as soon as the stream has given it
-// whole), FinishImageData (at the end of the first run of IDAT chunks).
+// HandleChunk (per chunk of the walk; IDAT data is inflated as it comes, short chunks a few
+// together, and each row is unfiltered with UnfilterRow and converted with ConvertRow as soon
+// as the stream has given it whole), FinishImageData (at the end of the first run of IDAT
+// chunks).
 class _dPngDecoder {
 public:
     enum class ChunkResult { Continue, End, Fail };
@@ -87,6 +88,8 @@ public:
     int32_t column{0};
     // The rows being inflated: the row above the window, then the window.
     std::vector<unsigned char> inflated;
+    // Short IDAT chunks collected for the stream, a few kilobytes at most.
+    std::vector<unsigned char> idat;
     // The first run of IDAT data has begun (a chunk with data), and has ended.
     bool idatStarted{false};
     bool idatDecoded{false};
@@ -98,6 +101,7 @@ private:
 
     void StartImageData();
     void FeedImageData(const unsigned char* data, uint32_t n);
+    void FeedCollected();
     // Unfilters and converts every row the stream has completed.
     void ConvertCompleteRows();
     void ConvertRowAt(size_t slot);
