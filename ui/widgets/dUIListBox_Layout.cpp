@@ -123,6 +123,9 @@ int dUIListBox::LayOutLines() {
 void dUIListBox::RelayoutList() {
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
+    // A relayout queued before disposal finds the scroll view without its parts.
+    if (IsDisposed())
+        return;
     int height = GetHeight();
     if (GetStyle("ShowTitle")) {
         height -= m_titleHeight;
