@@ -164,6 +164,7 @@ TEST_F(Button, NewTextButton) {
 TEST_F(Button, CaptionFollowsTextSizeAndPadding) {
     auto button = MakePtr<dUIButton>(MainLayer());
     dPtr<dUIImage> caption = button->GetChildren()->At(4);
+    ASSERT_TRUE(caption);
     button->SetText("确定");
     EXPECT_STREQ(caption->GetText().CStr(), "确定");
     button->SetSize(80, 30);
@@ -186,6 +187,27 @@ TEST_F(Button, TheAtlasGivesTheDefaultSkinAndTheCaptionOffset) {
     EXPECT_EQ(button->PadTop(), 2);
     EXPECT_EQ(button->PadH(), 16);
     EXPECT_EQ(button->PadV(), 4);
+}
+
+// The caption lies above the state images: its text changes pixels of an opaque normal image,
+// and an empty text leaves the image as it was.
+TEST_F(Button, CaptionIsDrawnOverTheStateImages) {
+    auto button = MakePtr<dUIImageButton>(MainLayer());
+    button->SetPosition(100, 100);
+    button->ApplyImageList("btn_09.png");
+    auto screen = [&] {
+        Render();
+        std::vector<uint32_t> area;
+        for (int y = 0; y < button->GetHeight(); ++y)
+            for (int x = 0; x < button->GetWidth(); ++x)
+                area.push_back(Pixel(100 + x, 100 + y));
+        return area;
+    };
+    const std::vector<uint32_t> plain = screen();
+    button->SetText("论坛");
+    EXPECT_NE(screen(), plain);
+    button->SetText("");
+    EXPECT_EQ(screen(), plain);
 }
 
 // Which names each state image receives.
