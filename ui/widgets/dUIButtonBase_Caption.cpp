@@ -3,14 +3,7 @@
 
 #include "UIClamp.h"
 
-#if __has_include("dUISuperText.h")
 #include "dUISuperText.h"
-#define BUTTON_HAS_CAPTION 1
-#else
-// Until the rich-text label is part of the toolkit, buttons are made without a caption.
-class dUISuperText : public dUIImage {};
-#define BUTTON_HAS_CAPTION 0
-#endif
 
 // Construction and destruction release the caption on every path, so they live here too.
 dUIButtonBase::dUIButtonBase(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {}
@@ -18,9 +11,7 @@ dUIButtonBase::dUIButtonBase(dPtr<dUIImage> parent) : dUIImage(std::move(parent)
 dUIButtonBase::~dUIButtonBase() = default;
 
 void dUIButtonBase::CreateCaption() {
-#if BUTTON_HAS_CAPTION
     m_caption = MakePtr<dUISuperText>(this);
-#endif
 }
 
 void dUIButtonBase::ReleaseCaption() {
@@ -61,11 +52,9 @@ void dUIButtonBase::SetCaptionAlpha(int alpha) {
 }
 
 void dUIButtonBase::FitToCaption() {
-#if BUTTON_HAS_CAPTION
     if (!m_caption)
         return;
     m_caption->SetSize(m_caption->GetTextWidth(), m_caption->GetTextHeight());
     SetSize(ClampToInt32(int64_t(m_caption->GetWidth()) + PadH()),
             ClampToInt32(int64_t(m_caption->GetHeight()) + PadV()));
-#endif
 }

@@ -111,7 +111,8 @@ void dUIScroll::SetSize(int width, int height) {
 void dUIScroll::Dispose() {
     const bool pooled = m_recyclable && GetRoot();
     dUIImage::Dispose();
-    if (pooled)
+    // A second Dispose finds the parts already let go.
+    if (pooled || !HasParts())
         return;
     // The client pane and the parts' listeners hold the view, and each part's sprite still names
     // its parent: a disposed view lets go of all of them, or they would keep each other alive.

@@ -146,17 +146,34 @@ TEST_F(Button, NewTextButton) {
     EXPECT_EQ(button->PadLeft(), 5);
     EXPECT_EQ(button->PadH(), 10);
     dPtr<dVector<dPtr<dUIImage>>> children = button->GetChildren();
-    ASSERT_GE(children->Count(), 4);
+    ASSERT_EQ(children->Count(), 5);
     EXPECT_TRUE(children->At(0)->IsVisible());
     for (int i = 1; i < 4; ++i)
         EXPECT_FALSE(children->At(i)->IsVisible()) << i;
-    if (children->Count() > 4) {
-        dPtr<dUIImage> caption = children->At(4);
-        EXPECT_EQ(caption->GetX(), 5);
-        EXPECT_EQ(caption->GetY(), 0);
-        EXPECT_EQ(caption->GetWidth(), 40);
-        EXPECT_EQ(caption->GetHeight(), 20);
-    }
+    // The caption is the label above the state images and holds the button's text.
+    dPtr<dUIImage> caption = children->At(4);
+    EXPECT_EQ(caption->GetType(), UITYPE_SUPER_TEXT);
+    EXPECT_STREQ(caption->GetText().CStr(), "按钮");
+    EXPECT_EQ(caption->GetX(), 5);
+    EXPECT_EQ(caption->GetY(), 0);
+    EXPECT_EQ(caption->GetWidth(), 40);
+    EXPECT_EQ(caption->GetHeight(), 20);
+}
+
+// The caption follows the button's text, size and padding.
+TEST_F(Button, CaptionFollowsTextSizeAndPadding) {
+    auto button = MakePtr<dUIButton>(MainLayer());
+    dPtr<dUIImage> caption = button->GetChildren()->At(4);
+    ASSERT_TRUE(caption);
+    button->SetText("确定");
+    EXPECT_STREQ(caption->GetText().CStr(), "确定");
+    button->SetSize(80, 30);
+    EXPECT_EQ(caption->GetWidth(), 70);
+    EXPECT_EQ(caption->GetHeight(), 30);
+    button->SetPadding(7, 3, 9, 1);
+    EXPECT_EQ(caption->GetX(), 7);
+    EXPECT_EQ(caption->GetY(), 3);
+    EXPECT_STREQ(caption->GetText().CStr(), "确定");
 }
 
 // The atlas group "#默认按钮" is the text button's default skin, and the caption offset part moves
@@ -165,12 +182,32 @@ TEST_F(Button, TheAtlasGivesTheDefaultSkinAndTheCaptionOffset) {
     Build(800, 600,
           "#默认按钮\na1,a2\n0,0,0,0\n按钮上的文字坐标和按下后的偏移\nbtns.png\n3,2,9,9\n");
     auto button = MakePtr<dUIButton>(MainLayer());
-    EXPECT_STREQ(button->GetChildren()->At(0)->GetImageList().CStr(),
-                 "a1,a2,a2,a2,a2,a2,a2,a2,a2");
+    EXPECT_STREQ(button->GetChildren()->At(0)->GetImageList().CStr(), "a1,a2,a2,a2,a2,a2,a2,a2,a2");
     EXPECT_EQ(button->PadLeft(), 8);
     EXPECT_EQ(button->PadTop(), 2);
     EXPECT_EQ(button->PadH(), 16);
     EXPECT_EQ(button->PadV(), 4);
+}
+
+// The caption lies above the state images: its text changes pixels of an opaque normal image,
+// and an empty text leaves the image as it was.
+TEST_F(Button, CaptionIsDrawnOverTheStateImages) {
+    auto button = MakePtr<dUIImageButton>(MainLayer());
+    button->SetPosition(100, 100);
+    button->ApplyImageList("btn_09.png");
+    auto screen = [&] {
+        Render();
+        std::vector<uint32_t> area;
+        for (int y = 0; y < button->GetHeight(); ++y)
+            for (int x = 0; x < button->GetWidth(); ++x)
+                area.push_back(Pixel(100 + x, 100 + y));
+        return area;
+    };
+    const std::vector<uint32_t> plain = screen();
+    button->SetText("论坛");
+    EXPECT_NE(screen(), plain);
+    button->SetText("");
+    EXPECT_EQ(screen(), plain);
 }
 
 // Which names each state image receives.
@@ -268,8 +305,6 @@ TEST_F(Button, ReadinessIsCountedOverTheFourStateImages) {
 
 TEST_F(Button, AutoSetSizeFitsTheCaption) {
     auto button = MakePtr<dUIButton>(MainLayer());
-    if (button->GetChildren()->Count() < 5)
-        GTEST_SKIP() << "buttons have no caption yet";
     button->SetStyle("AutoSetSize", true);
     dPtr<dUIImage> caption = button->GetChildren()->At(4);
     EXPECT_EQ(caption->GetHeight(), 15);
@@ -289,8 +324,6 @@ TEST_F(Button, AutoSetSizeFitsTheCaption) {
 
 TEST_F(Button, DisablingDimsTheCaption) {
     auto button = MakePtr<dUIButton>(MainLayer());
-    if (button->GetChildren()->Count() < 5)
-        GTEST_SKIP() << "buttons have no caption yet";
     button->SetEnabled(false);
     EXPECT_EQ(button->GetChildren()->At(4)->GetAlpha(), 128);
     button->SetEnabled(true);

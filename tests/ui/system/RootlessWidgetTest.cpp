@@ -29,6 +29,9 @@ TEST_F(RootlessWidget, ScrollViewWorksAndLetsGoOfItsPartsWhenDisposed) {
     scroll->SetSize(10, 10);
     client->SetSize(500, 500);
     scroll->OnWheel(1);
+    // Disposing again, as an owner may after the tree has disposed its children, does nothing.
+    scroll->Dispose();
+    EXPECT_TRUE(scroll->IsDisposed());
 }
 
 TEST_F(RootlessWidget, ButtonsUseTheEmptyAtlas) {
