@@ -16,8 +16,10 @@ foreach(dir IN LISTS CORPORA)
     endif()
 endforeach()
 
+# The per-input limit leaves room for the largest legal inputs (an animation of 4096 frames
+# takes seconds under the sanitizers) on a machine that runs every test at once.
 execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=30 -rss_limit_mb=2048
             -print_final_stats=1 -artifact_prefix=${WORK}/crashes/ ${OPTIONS}
             ${WORK}/corpus ${corpora}
     RESULT_VARIABLE result)
