@@ -95,6 +95,9 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_topLayer->SetAutoLayoutChildren(true);
     m_topLayer->SetFillParent(true);
 
+    m_dragIcon = MakePtr<dUIDragIcon>(m_topLayer);
+    m_dragIcon->SetMouseEnabled(false);
+
     m_modalLayer = MakePtr<dUIImageBox>(self);
     m_modalLayer->SetFillParent(true);
     m_modalLayer->SetAutoLayoutChildren(true);
@@ -102,6 +105,9 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_modalLayer->SetVisible(false);
     m_modalLayer->SetHoverEvents(true);
     m_modalLayer->SetEventListener(MakePtr<U3>(dPtr<dUIImageRoot>(this)));
+
+    m_dragIcon->SetVisible(false);
+    m_dragIcon->SetStyle("CanDrag", false);
 
     m_lastFrameTime = GetTimer();
 

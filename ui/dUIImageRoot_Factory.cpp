@@ -4,9 +4,13 @@
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
+#include "dUIDragIcon.h"
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUISuperText.h"
+#include "dUISuperTextUnderLineObj.h"
+#include "dUIWindow.h"
 
 namespace {
 
@@ -15,12 +19,20 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
     switch (typeCode) {
     case UITYPE_IMAGE:
         return MakePtr<dUIImage>(parent);
+    case UITYPE_WINDOW:
+        return MakePtr<dUIWindow>(parent);
     case UITYPE_BUTTON:
         return MakePtr<dUIButton>(parent);
     case UITYPE_IMAGE_BUTTON:
         return MakePtr<dUIImageButton>(parent);
+    case UITYPE_SUPER_TEXT:
+        return MakePtr<dUISuperText>(parent);
+    case UITYPE_UNDERLINE_OBJ:
+        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
     case UITYPE_IMAGE_BOX:
         return MakePtr<dUIImageBox>(parent);
+    case UITYPE_DRAG_ICON:
+        return MakePtr<dUIDragIcon>(parent);
     case UITYPE_GROUP:
         return MakePtr<dUIGroup>(parent);
     case UITYPE_ANI_IMAGE_BOX:

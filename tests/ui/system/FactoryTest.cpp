@@ -2,11 +2,15 @@
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
+#include "dUIDragIcon.h"
 #include "dUIGroup.h"
 #include "dUIImageBitmapData.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUISuperText.h"
+#include "dUISuperTextUnderLineObj.h"
 #include "dUIWaitPannel.h"
+#include "dUIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +47,16 @@ TEST_F(FactoryTest, EachOfTheThirteenCodesBuildsItsClass) {
         int type;
     } cases[] = {
         {UITYPE_IMAGE, "image", [](auto& w) { return typeid(*w) == typeid(dUIImage); }, 0},
+        {UITYPE_WINDOW, "window", Is<dUIWindow>, UITYPE_WINDOW},
         {UITYPE_BUTTON, "button", Is<dUIButton>, UITYPE_BUTTON},
         {UITYPE_IMAGE_BUTTON, "image button", Is<dUIImageButton>, UITYPE_IMAGE_BUTTON},
+        {UITYPE_SUPER_TEXT, "rich text", Is<dUISuperText>, UITYPE_SUPER_TEXT},
         {UITYPE_IMAGE_BOX, "image box", [](auto& w) { return typeid(*w) == typeid(dUIImageBox); },
          UITYPE_IMAGE_BOX},
+        {UITYPE_DRAG_ICON, "drag icon", Is<dUIDragIcon>, UITYPE_DRAG_ICON},
         {UITYPE_GROUP, "group", Is<dUIGroup>, UITYPE_GROUP},
         {UITYPE_ANI_IMAGE_BOX, "animated box", Is<dUIAniImageBox>, UITYPE_ANI_IMAGE_BOX},
+        {UITYPE_UNDERLINE_OBJ, "link object", Is<dUISuperText::dUISuperTextUnderLineObj>, -1},
     };
     for (const auto& c : cases) {
         dPtr<dUIImage> parent = MakePtr<dUIImage>(MainLayer());
@@ -85,7 +93,7 @@ TEST_F(FactoryTest, CodesWithoutAClassAnswerNullAndAddNothing) {
 TEST_F(FactoryTest, DisposedRecyclableWidgetIsHandedOutAgain) {
     dPtr<dUIImage> p = MakePtr<dUIImage>(MainLayer());
     dPtr<dUIImage> q = MakePtr<dUIImage>(MainLayer());
-    const int code = UITYPE_IMAGE_BOX;
+    const int code = UITYPE_DRAG_ICON;
     dPtr<dUIImage> icon = Create(code, p, true, 9);
     ASSERT_NE(icon, nullptr);
     icon->Dispose();
