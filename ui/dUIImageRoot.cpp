@@ -4,11 +4,12 @@
 #include "dTimer.h"
 #include "dUIConfig.h"
 #include "dUIDragIcon.h"
+#include "dUIEditBox.h"
 #include "dUIEvent.h"
-#include "dUIImageSet.h"
-#include "dUISystem.h"
-
 #include "dUIImageBox.h"
+#include "dUIImageSet.h"
+#include "dUIMenuComboBox.h"
+#include "dUISystem.h"
 
 // ---- Callback objects ---------------------------------------------------------------------------
 
@@ -62,6 +63,7 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     dPtr<dUIImage> self(this);
     dSprite::SetParent(nullptr, -1);
 
+    m_popups = MakePtr<PopupList>();
     m_frameEvents = MakePtr<dVector<dPtr<FrameEventFun>>>();
     m_frameLoops = MakePtr<dVector<dPtr<FrameMoveObj>>>();
     m_fadingRects = MakePtr<dVector<dPtr<FadingRect>>>();
@@ -97,6 +99,10 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
 
     m_dragIcon = MakePtr<dUIDragIcon>(m_topLayer);
     m_dragIcon->SetMouseEnabled(false);
+
+    m_hiddenEditBox = MakePtr<dUIEditBox>(m_topLayer);
+    m_hiddenEditBox->SetStyle("AutoSetSize", true);
+    m_hiddenEditBox->SetVisible(false);
 
     m_modalLayer = MakePtr<dUIImageBox>(self);
     m_modalLayer->SetFillParent(true);
@@ -155,6 +161,9 @@ dPtr<dUIImageBox> dUIImageRoot::GetModalLayer() {
 dPtr<dUIDragIcon> dUIImageRoot::GetDragIcon() {
     return m_dragIcon;
 }
+dPtr<dUIEditBox> dUIImageRoot::GetHiddenEditBox() {
+    return m_hiddenEditBox;
+}
 
 // ---- Configuration, atlas, system ---------------------------------------------------------------
 
@@ -206,6 +215,14 @@ void dUIImageRoot::UpdateModalLayer() {
 void dUIImageRoot::OnModalLayerEvent(dPtr<dUIEvent> event) {
     if (!event)
         return;
+    dPtr<dUIImageRoot> self(this);
+    if (event->code == UIEVENT_LEFT_DOWN) {
+        ClosePopups(nullptr);
+        if (dPtr<dUIImage> layer = m_modalLayer)
+            layer->OnPressConsumed();
+    } else if (event->code == UIEVENT_RIGHT_DOWN) {
+        ClosePopups(nullptr);
+    }
 }
 
 // ---- Frame loops of disposed widgets

@@ -5,9 +5,12 @@
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
 #include "dUIDragIcon.h"
+#include "dUIEditBox.h"
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUIListBox.h"
+#include "dUIListBoxObj.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
 #include "dUIWindow.h"
@@ -25,6 +28,8 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIButton>(parent);
     case UITYPE_IMAGE_BUTTON:
         return MakePtr<dUIImageButton>(parent);
+    case UITYPE_EDIT_BOX:
+        return MakePtr<dUIEditBox>(parent);
     case UITYPE_SUPER_TEXT:
         return MakePtr<dUISuperText>(parent);
     case UITYPE_UNDERLINE_OBJ:
@@ -33,10 +38,14 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIImageBox>(parent);
     case UITYPE_DRAG_ICON:
         return MakePtr<dUIDragIcon>(parent);
+    case UITYPE_LIST_BOX:
+        return MakePtr<dUIListBox>(parent);
     case UITYPE_GROUP:
         return MakePtr<dUIGroup>(parent);
     case UITYPE_ANI_IMAGE_BOX:
         return MakePtr<dUIAniImageBox>(parent);
+    case UITYPE_LIST_BOX_OBJ:
+        return MakePtr<dUIListBox::dUIListBoxObj>(parent);
     default:
         // The root (22), the wait panel (30) and the classes only their owners make have no
         // row: markup passes codes from text.
