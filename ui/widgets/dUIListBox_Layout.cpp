@@ -123,6 +123,9 @@ int dUIListBox::LayOutLines() {
 void dUIListBox::RelayoutList() {
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
+    // A relayout queued before the list was disposed: its scroll view has let go of its parts.
+    if (IsDisposed())
+        return;
     int height = GetHeight();
     if (GetStyle("ShowTitle")) {
         height -= m_titleHeight;
