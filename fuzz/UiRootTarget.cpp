@@ -15,6 +15,9 @@
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
 
+#include "dUIImageBox.h"
+#include "dUIMenuComboBox.h"
+
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -88,6 +91,7 @@ struct State {
     std::vector<dPtr<dUIImage>> retired;
     // Work runs within one input are bounded: work can queue more work.
     int budget{0};
+    std::vector<dPtr<dUIMenuComboBox>> menus;
 
     dPtr<dUIImage> Pick(uint8_t which) {
         const int layers = 2;
@@ -182,6 +186,9 @@ struct State {
                 }
             }
         }
+        dPtr<dUIImageRoot::PopupList> popups = root->GetPopups();
+        for (int i = 0; i < popups->Count(); ++i)
+            FUZZ_CHECK(!popups->At(i)->IsDisposed());
     }
 
     // Back to an emptied system for the next input.
@@ -194,6 +201,8 @@ struct State {
             root->GetFrameEvents()->RemoveAt(0);
         while (root->GetFrameLoops()->Count() > 0)
             root->GetFrameLoops()->RemoveAt(0);
+        root->ClosePopups(nullptr);
+        menus.clear();
         for (const dPtr<dUIImage>& widget : widgets)
             if (!widget->IsDisposed())
                 widget->SetHoverFade(false);
@@ -365,6 +374,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 9:
             s.root->SetPendingCall(MakePtr<Call>(&s));
             break;
+        case 10: {
+            dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(s.root->GetModalLayer());
+            menu->BuildItems(in.Byte() & 1 ? "a,b|c,d" : "x", ",", "|");
+            menu->SetVisible(true);
+            s.root->ShowModal(menu);
+            if (in.Byte() & 1)
+                s.root->ShowModal(menu);
+            s.menus.push_back(menu);
+            break;
+        }
+        case 11: {
+            const uint8_t which = in.Byte();
+            if (which % 4 == 0 || s.menus.empty())
+                s.root->ClosePopups(nullptr);
+            else if (which % 4 == 1)
+                s.root->ClosePopups(s.menus[which % s.menus.size()]);
+            else if (which % 4 == 2)
+                s.root->RemovePopup(s.menus[which % s.menus.size()]);
+            else
+                s.menus[which % s.menus.size()]->Fire(UIEVENT_POPUP_CLOSE, in.Number(), 0);
+            break;
+        }
         default:
             break;
         }

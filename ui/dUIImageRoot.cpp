@@ -6,11 +6,10 @@
 #include "dUIDragIcon.h"
 #include "dUIEditBox.h"
 #include "dUIEvent.h"
+#include "dUIImageBox.h"
 #include "dUIImageSet.h"
 #include "dUIMenuComboBox.h"
 #include "dUISystem.h"
-
-#include "dUIImageBox.h"
 
 // ---- Callback objects ---------------------------------------------------------------------------
 
@@ -98,6 +97,9 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_topLayer->SetAutoLayoutChildren(true);
     m_topLayer->SetFillParent(true);
 
+    m_dragIcon = MakePtr<dUIDragIcon>(m_topLayer);
+    m_dragIcon->SetMouseEnabled(false);
+
     m_hiddenEditBox = MakePtr<dUIEditBox>(m_topLayer);
     m_hiddenEditBox->SetStyle("AutoSetSize", true);
     m_hiddenEditBox->SetVisible(false);
@@ -109,6 +111,9 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_modalLayer->SetVisible(false);
     m_modalLayer->SetHoverEvents(true);
     m_modalLayer->SetEventListener(MakePtr<U3>(dPtr<dUIImageRoot>(this)));
+
+    m_dragIcon->SetVisible(false);
+    m_dragIcon->SetStyle("CanDrag", false);
 
     m_lastFrameTime = GetTimer();
 
@@ -153,12 +158,11 @@ dPtr<dUIImage> dUIImageRoot::GetMaskLayer() {
 dPtr<dUIImageBox> dUIImageRoot::GetModalLayer() {
     return m_modalLayer;
 }
-dPtr<dUIEditBox> dUIImageRoot::GetHiddenEditBox() {
-    return m_hiddenEditBox;
-}
-
 dPtr<dUIDragIcon> dUIImageRoot::GetDragIcon() {
     return m_dragIcon;
+}
+dPtr<dUIEditBox> dUIImageRoot::GetHiddenEditBox() {
+    return m_hiddenEditBox;
 }
 
 // ---- Configuration, atlas, system ---------------------------------------------------------------

@@ -75,8 +75,8 @@ public:
 
     // ---- Layers, configuration, events -------------------------------------------------------
     dPtr<dUIImage> GetTopLayer();
-    dPtr<dUIEditBox> GetHiddenEditBox();
     dPtr<dUIImage> GetMaskLayer();
+    dPtr<dUIEditBox> GetHiddenEditBox();
     dPtr<dUIConfig> GetConfig();
     dPtr<dUIImageLoader> GetLoader();
     dPtr<dUISystem> GetSystem();

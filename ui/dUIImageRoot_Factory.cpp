@@ -4,13 +4,16 @@
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
+#include "dUIDragIcon.h"
 #include "dUIEditBox.h"
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
 #include "dUIListBox.h"
+#include "dUIListBoxObj.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
+#include "dUIWindow.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
     switch (typeCode) {
     case UITYPE_IMAGE:
         return MakePtr<dUIImage>(parent);
+    case UITYPE_WINDOW:
+        return MakePtr<dUIWindow>(parent);
     case UITYPE_BUTTON:
         return MakePtr<dUIButton>(parent);
     case UITYPE_IMAGE_BUTTON:
@@ -27,8 +32,12 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIEditBox>(parent);
     case UITYPE_SUPER_TEXT:
         return MakePtr<dUISuperText>(parent);
+    case UITYPE_UNDERLINE_OBJ:
+        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
     case UITYPE_IMAGE_BOX:
         return MakePtr<dUIImageBox>(parent);
+    case UITYPE_DRAG_ICON:
+        return MakePtr<dUIDragIcon>(parent);
     case UITYPE_LIST_BOX:
         return MakePtr<dUIListBox>(parent);
     case UITYPE_GROUP:
@@ -37,8 +46,6 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIAniImageBox>(parent);
     case UITYPE_LIST_BOX_OBJ:
         return MakePtr<dUIListBox::dUIListBoxObj>(parent);
-    case UITYPE_UNDERLINE_OBJ:
-        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
     default:
         // The root (22), the wait panel (30) and the classes only their owners make have no
         // row: markup passes codes from text.

@@ -2,13 +2,18 @@
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
+#include "dUIDragIcon.h"
+#include "dUIEditBox.h"
 #include "dUIGroup.h"
 #include "dUIImageBitmapData.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUIListBox.h"
+#include "dUIListBoxObj.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
 #include "dUIWaitPannel.h"
+#include "dUIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +50,18 @@ TEST_F(FactoryTest, EachOfTheThirteenCodesBuildsItsClass) {
         int type;
     } cases[] = {
         {UITYPE_IMAGE, "image", [](auto& w) { return typeid(*w) == typeid(dUIImage); }, 0},
+        {UITYPE_WINDOW, "window", Is<dUIWindow>, UITYPE_WINDOW},
         {UITYPE_BUTTON, "button", Is<dUIButton>, UITYPE_BUTTON},
         {UITYPE_IMAGE_BUTTON, "image button", Is<dUIImageButton>, UITYPE_IMAGE_BUTTON},
+        {UITYPE_EDIT_BOX, "edit box", Is<dUIEditBox>, UITYPE_EDIT_BOX},
+        {UITYPE_SUPER_TEXT, "rich text", Is<dUISuperText>, UITYPE_SUPER_TEXT},
         {UITYPE_IMAGE_BOX, "image box", [](auto& w) { return typeid(*w) == typeid(dUIImageBox); },
          UITYPE_IMAGE_BOX},
+        {UITYPE_DRAG_ICON, "drag icon", Is<dUIDragIcon>, UITYPE_DRAG_ICON},
+        {UITYPE_LIST_BOX, "list box", Is<dUIListBox>, UITYPE_LIST_BOX},
         {UITYPE_GROUP, "group", Is<dUIGroup>, UITYPE_GROUP},
         {UITYPE_ANI_IMAGE_BOX, "animated box", Is<dUIAniImageBox>, UITYPE_ANI_IMAGE_BOX},
-        {UITYPE_SUPER_TEXT, "rich text", Is<dUISuperText>, UITYPE_SUPER_TEXT},
+        {UITYPE_LIST_BOX_OBJ, "list cell", Is<dUIListBox::dUIListBoxObj>, UITYPE_LIST_BOX_OBJ},
         {UITYPE_UNDERLINE_OBJ, "link hit object", Is<dUISuperText::dUISuperTextUnderLineObj>,
          UITYPE_UNDERLINE_OBJ},
     };
@@ -90,7 +100,7 @@ TEST_F(FactoryTest, CodesWithoutAClassAnswerNullAndAddNothing) {
 TEST_F(FactoryTest, DisposedRecyclableWidgetIsHandedOutAgain) {
     dPtr<dUIImage> p = MakePtr<dUIImage>(MainLayer());
     dPtr<dUIImage> q = MakePtr<dUIImage>(MainLayer());
-    const int code = UITYPE_IMAGE_BOX;
+    const int code = UITYPE_DRAG_ICON;
     dPtr<dUIImage> icon = Create(code, p, true, 9);
     ASSERT_NE(icon, nullptr);
     icon->Dispose();

@@ -2,6 +2,9 @@
 
 #include "_dSprite.h"
 #include "dUIConfig.h"
+#include "dUIDragIcon.h"
+#include "dUIEditBox.h"
+#include "dUIImageBox.h"
 #include "dUIImageSet.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +47,20 @@ TEST_F(RootLayersTest, FourLayersBottomToTopMainMaskTopModal) {
     ASSERT_EQ(rootSprite->GetChildren().size(), 2u);
     EXPECT_EQ(rootSprite->GetChildren()[0].Get(), system->GetLayer(0)->GetImpl().Get());
     EXPECT_EQ(rootSprite->GetChildren()[1].Get(), system->GetLayer(-3)->GetImpl().Get());
+}
+
+TEST_F(RootLayersTest, TopLayerHoldsTheHiddenDragIconThenTheHiddenEditBox) {
+    dPtr<dUIImage> top = root->GetTopLayer();
+    ASSERT_EQ(top->GetChildren()->Count(), 2);
+    EXPECT_EQ(top->GetChildren()->At(0).Get(), static_cast<dUIImage*>(root->GetDragIcon().Get()));
+    EXPECT_EQ(top->GetChildren()->At(1).Get(),
+              static_cast<dUIImage*>(root->GetHiddenEditBox().Get()));
+    EXPECT_FALSE(root->GetDragIcon()->IsVisible());
+    EXPECT_FALSE(root->GetHiddenEditBox()->IsVisible());
+    EXPECT_TRUE(root->GetHiddenEditBox()->GetStyle("AutoSetSize"));
+    EXPECT_EQ(root->GetModalLayer()->GetType(), UITYPE_IMAGE_BOX);
+    EXPECT_TRUE(root->GetModalLayer()->IsMouseEnabled());
+    EXPECT_TRUE(root->GetModalLayer()->GetHoverEvents());
 }
 
 TEST_F(RootLayersTest, RootIsTypedAndIdentifiedAndHasNoParent) {

@@ -4,6 +4,7 @@
 #include "SystemClock.h"
 #include "_dInterface.h"
 #include "_dTimer.h"
+#include "dUIEditBox.h"
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         // The program-wide references would outlive this platform.
+        g_currentEditBox = nullptr;
         g_tooltipOwner = nullptr;
         system = nullptr;
         root = nullptr;
