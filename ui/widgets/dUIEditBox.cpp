@@ -202,6 +202,9 @@ void dUIEditBox::FitText() {
         return;
     dPtr<dUIImage> viewport = m_scroll->GetViewport();
     dPtr<dUIImage> client = m_scroll->GetSelf();
+    // A disposed scroll view has let go of its panes.
+    if (!viewport || !client)
+        return;
     if (GetStyle("CanEdit")) {
         // Editable text fills the visible area and never scrolls by itself.
         if (client->GetWidth() != viewport->GetWidth() ||

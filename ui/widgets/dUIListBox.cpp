@@ -203,9 +203,17 @@ dPtr<dUIScroll> dUIListBox::GetScroll() {
 }
 
 dPtr<dUIImage> dUIListBox::GetSelf() {
-    if (!m_scrollView)
-        return dPtr<dUIImage>(this);
-    return m_scrollView->GetSelf();
+    dPtr<dUIImage> client = m_scrollView ? m_scrollView->GetSelf() : nullptr;
+    return client ? client : dPtr<dUIImage>(this);
+}
+
+bool dUIListBox::HasParts() {
+    return m_scrollView && m_scrollView->GetViewport() && m_scrollView->GetSelf();
+}
+
+int dUIListBox::ViewportWidth() {
+    const dPtr<dUIImage> viewport = m_scrollView ? m_scrollView->GetViewport() : nullptr;
+    return viewport ? viewport->GetWidth() : 0;
 }
 
 dPtr<dUIImageButton> dUIListBox::GetResizeHandle(int column) const {

@@ -140,6 +140,9 @@ private:
     int LineHeight(const dPtr<ListBoxLineData>& line);
     // The title's width, without running a pending relayout.
     int GetColumnWidthNow(int column);
+    // A disposed scroll view lets go of its parts; a list box without them lays nothing out.
+    bool HasParts();
+    int ViewportWidth();
     void SortLines(int column, int direction);
 
     dPtr<dVector<dPtr<dUIListBoxTitle>>> m_titles{MakePtr<dVector<dPtr<dUIListBoxTitle>>>()};

@@ -121,6 +121,9 @@ int dUIListBox::LayOutLines() {
 }
 
 void dUIListBox::RelayoutList() {
+    // The request stays pending while there is nothing to lay out.
+    if (!HasParts())
+        return;
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
     // A relayout queued before disposal finds the scroll view without its parts.
@@ -134,11 +137,11 @@ void dUIListBox::RelayoutList() {
         m_scrollView->SetPosition(PadLeft(), PadTop());
     }
     m_scrollView->SetSize(GetWidth() - PadH(), height - PadV());
-    const int viewportBefore = m_scrollView->GetViewport()->GetWidth();
+    const int viewportBefore = ViewportWidth();
 
     LayOutLines();
     // A single column follows the viewport when a vertical bar came or went.
-    const int viewportAfter = m_scrollView->GetViewport()->GetWidth();
+    const int viewportAfter = ViewportWidth();
     if (GetColumnCount() == 1 && viewportAfter != viewportBefore) {
         m_titles->At(0)->SetSize(viewportAfter, m_titleHeight);
         CaptureColumnFractions();
@@ -168,7 +171,7 @@ void dUIListBox::SetSize(int width, int height) {
     if (width == 0)
         return;
     // The columns keep their proportions of the visible width.
-    const int viewport = m_scrollView->GetViewport()->GetWidth();
+    const int viewport = ViewportWidth();
     const dVector<dPtr<dUIListBoxTitle>> titles = *m_titles;
     for (int i = 0; i < titles.Count(); ++i) {
         const float fraction = m_columnFractions->At(i).Value();
@@ -179,7 +182,7 @@ void dUIListBox::SetSize(int width, int height) {
 }
 
 void dUIListBox::FitHeight() {
-    if (!GetStyle("AutoSetSize"))
+    if (!GetStyle("AutoSetSize") || !HasParts())
         return;
     // Reading the width runs a pending relayout first, so the content height below is final
     // (the frame's SetSize reads the size too, which must not relayout in the middle of it).
@@ -257,7 +260,7 @@ void dUIListBox::SetColumnWidth(int column, int width) {
         RelayoutList();
     // A single column always spans the viewport.
     if (GetColumnCount() == 1)
-        width = m_scrollView->GetViewport()->GetWidth();
+        width = ViewportWidth();
     dPtr<dUIListBoxTitle> title = m_titles->At(column);
     if (!title)
         return;
@@ -276,7 +279,7 @@ int dUIListBox::GetColumnWidth(int column) {
 void dUIListBox::CaptureColumnFractions() {
     if (m_relayoutPending)
         RelayoutList();
-    const int viewport = m_scrollView->GetViewport()->GetWidth();
+    const int viewport = ViewportWidth();
     if (viewport == 0)
         return;
     for (int i = 0; i < GetColumnCount(); ++i)
@@ -286,6 +289,8 @@ void dUIListBox::CaptureColumnFractions() {
 
 void dUIListBox::LayoutTitles() {
     // The client pane's x is negative when the content is scrolled right: the titles follow.
+    if (!HasParts())
+        return;
     int x = GetSelf()->GetX() + m_scrollView->GetViewport()->GetX() + PadLeft();
     for (int i = 0; i < m_titles->Count(); ++i) {
         dPtr<dUIListBoxTitle> title = m_titles->At(i);

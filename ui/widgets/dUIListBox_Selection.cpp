@@ -77,7 +77,7 @@ void dUIListBox::SetHighlightSize(dPtr<dUIImage> highlight, int width, int heigh
 }
 
 void dUIListBox::PlaceHighlight(const dPtr<dUIImage>& highlight, const dPtr<dUIListBoxObj>& cell) {
-    if (!highlight)
+    if (!highlight || !HasParts())
         return;
     if (IsCellMode()) {
         highlight->SetPosition(cell->GetX(), cell->GetY());
@@ -86,9 +86,8 @@ void dUIListBox::PlaceHighlight(const dPtr<dUIImage>& highlight, const dPtr<dUIL
     }
     // The visible line, or the whole content width when the content scrolls sideways.
     dPtr<dUIImage> client = GetSelf();
-    const int width = GetStyle("ShowHScroll")
-                          ? client->GetWidth()
-                          : Min(m_scrollView->GetViewport()->GetWidth(), client->GetWidth());
+    const int width =
+        GetStyle("ShowHScroll") ? client->GetWidth() : Min(ViewportWidth(), client->GetWidth());
     highlight->SetPosition(0, cell->GetY());
     SetHighlightSize(highlight, width, cell->GetHeight());
 }
@@ -192,7 +191,7 @@ void dUIListBox::OnCellDoubleClick(dPtr<dUIListBoxObj> cell, int, int) {
 }
 
 void dUIListBox::OnCellDrag(dPtr<dUIListBoxObj>, int dx, int dy) {
-    if (!GetStyle("CanDrag"))
+    if (!GetStyle("CanDrag") || !HasParts())
         return;
     // The content follows the pointer along the axes that have a bar; the list never moves.
     if (!GetStyle("ShowVScroll"))
@@ -216,7 +215,7 @@ void dUIListBox::HideCellTooltip(int line, int column) {
 
 void dUIListBox::RefreshBackImage(int line) {
     // A skin whose entry 45 is empty has no back images at all.
-    if (!m_evenBackImage.IsNull() && m_evenBackImage.Equals(""))
+    if ((!m_evenBackImage.IsNull() && m_evenBackImage.Equals("")) || !HasParts())
         return;
     if (line == -1) {
         for (int i = 0; i < m_lines->Count(); ++i)

@@ -200,6 +200,15 @@ TEST_F(EditBoxTest, DisposeEmptiesTheCurrentEditBoxOnlyWhenItHoldsTheBox) {
     EXPECT_FALSE(g_currentEditBox);
 }
 
+TEST_F(EditBoxTest, ADisposedBoxTakesTextAndSizesWithoutItsPanes) {
+    const dPtr<dUIEditBox> box = NewBox();
+    box->Dispose();
+    box->SetText("abc");
+    box->SetSize(60, 30);
+    EXPECT_EQ(box->GetWidth(), 60);
+    EXPECT_STREQ(box->GetText().CStr(), "abc");
+}
+
 // ---- Typing -------------------------------------------------------------------------------------
 
 TEST_F(EditBoxTest, ALetterInANumberBoxFiresNothingAndKeepsTheCaretAfterTheDigits) {

@@ -364,6 +364,24 @@ TEST_F(ListBoxTest, OnlyTheFirstPendingRequestDecidesTheScrollToTheEnd) {
     EXPECT_EQ(second->GetSelf()->GetY(), viewport - 400);
 }
 
+TEST_F(ListBoxTest, ADisposedListBoxLaysNothingOut) {
+    const dPtr<dUIListBox> list = NewList();
+    for (int i = 0; i < 3; ++i)
+        list->SetCellWidget(Widget(20), 0, -1, true);
+    list->SetStyle("AutoSetSize", true);
+    const int height = list->GetHeight();
+    list->SetCellWidget(Widget(20), 0, -1, true);
+    list->Dispose(); // the scroll view lets go of its panes; a relayout is still queued
+    Frame(16);
+    EXPECT_EQ(list->GetWidth(), 200);
+    EXPECT_EQ(list->GetHeight(), height);
+    list->SetSize(50, 70);
+    list->SetColumnWidth(0, 30);
+    list->SetStyle("ShowTitle", false);
+    EXPECT_EQ(list->GetWidth(), 50);
+    EXPECT_EQ(list->GetHeight(), 70);
+}
+
 // ---- Sorting ------------------------------------------------------------------------------------
 
 struct CompareCase {
