@@ -5,6 +5,7 @@
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUIImageLoader.h"
 #include "dUISuperText.h"
 #include "dUISystem.h"
 
