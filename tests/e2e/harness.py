@@ -701,6 +701,14 @@ class WinTool:
     def text(self, dialog, control_id):
         return shlex.split(self.run("text", "0x%X" % dialog, control_id)[0])[0]
 
+    def children(self, window):
+        """(id, class, text) of each child window, in z-order."""
+        out = []
+        for line in self.run("children", "0x%X" % window):
+            fields = dict(item.split("=", 1) for item in shlex.split(line))
+            out.append((int(fields["id"]), fields["class"], fields["text"]))
+        return out
+
     def above(self, window, other):
         """True when `window` lies above `other` in the z-order."""
         return self.run("above", "0x%X" % window, "0x%X" % other)[0] == "1"

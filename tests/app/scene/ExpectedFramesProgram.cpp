@@ -6,9 +6,11 @@
 //
 // In DIR, in the order a session reaches them:
 //   launcher.bin             after creation, at the first tick
-//   launcher-hover-I.bin     the pointer over button I (5, 6), then off the buttons again
+//   launcher-hover-I.bin     the pointer over button I (5, 6), then off the buttons again at
+//                            (700, 150)
 //   ingame.bin               after the switch with server N on a W x H screen
-//   ingame-hover-I.bin       the pointer over frame button I (7 to 11), then off them again
+//   ingame-hover-I.bin       the pointer over frame button I (7 to 11), then off them again at
+//                            (1000, 20)
 //   restored.bin             after the restore to the background's size
 //   maximized.bin            after maximising again
 #include "LauncherReplay.h"
@@ -95,14 +97,16 @@ int main(int argc, char** argv) {
 
     replay.Create(options.initialWidth, options.initialHeight);
     writer.Frame("launcher");
+    // Off the buttons on an opaque part of the background: Wine passes the pointer through
+    // the window where it is transparent.
     for (int index : {5, 6})
-        writer.Hover("launcher", index, 10, 10);
+        writer.Hover("launcher", index, 700, 150);
 
     replay.EnterGame(options.server, options.screenWidth, options.screenHeight);
     writer.Frame("ingame");
-    // Off every button: the bottom strip that the frame leaves empty.
+    // Off the buttons on the frame's title bar.
     for (int index = 7; index <= 11; ++index)
-        writer.Hover("ingame", index, replay.Width() - 1, replay.Height() - 1);
+        writer.Hover("ingame", index, 1000, 20);
 
     replay.Restore();
     writer.Frame("restored");
