@@ -1,6 +1,7 @@
 #include "InGameScene.h"
 
 #include "CompositorOracle.h"
+#include "dUIImageBitmapData.h"
 
 #include <algorithm>
 
@@ -10,9 +11,9 @@ _dSprite* AsSprite(const dPtr<dObject>& object) {
     return static_cast<_dSprite*>(object.Get());
 }
 
-// The frame's image list: eight border pieces in reading order, no centre.
-const char* const kFramePieces[9] = {"bk1.png", "bk2.png", "bk3.png", "bk4.png", nullptr,
-                                     "bk6.png", "bk7.png", "bk8.png", "bk9.png"};
+// The frame's image list as the launcher gives it: eight border pieces, no centre.
+const char* const kFrameList = "bk1.png,bk2.png,bk3.png,bk4.png,,bk6.png,bk7.png,bk8.png,bk9.png";
+constexpr int kFrameCentre = 4;
 
 void DrawWithOracle(const _dSprite& sprite, int64_t parentX, int64_t parentY,
                     const oracle::Rect& clip, uint32_t* out) {
@@ -49,9 +50,15 @@ InGameScene::InGameScene() : window(size_t(kWidth) * kHeight) {
     ImageSprite(background, "btnc.png", 1083, 148);
     platform.SetSpriteVisible(background, false);
 
-    dPtr<dObject> frame = Sprite(layer, 0, 0);
-    platform.SetSpriteSize(frame, kWidth, layerHeight);
-    platform.SetSpriteBitmap(frame, ComposeFrame(kWidth, layerHeight));
+    // The frame widget's own sprite stands in the layer.
+    this->frame = MakePtr<dUITileImageT9>(nullptr);
+    dPtr<dObject> frame = this->frame->GetImpl();
+    platform.AddSpriteChild(frame, layer, -1);
+    this->frame->SetSize(kWidth, layerHeight);
+    platform.recording = true;
+    this->frame->SetImageList(kFrameList);
+    platform.recording = false;
+    CountMissingPieces();
 
     // Button positions after the switch to the in-game layout.
     ImageSprite(frame, "btnmin.png", kWidth - 82, 0);
@@ -74,7 +81,48 @@ InGameScene::InGameScene() : window(size_t(kWidth) * kHeight) {
 }
 
 InGameScene::~InGameScene() {
+    frame = nullptr;
     g_interface = previousInterface;
+}
+
+void DrawRecordingPlatform::DrawToSprite(dPtr<dObject> sprite, dPtr<dObject> source, int dl, int dt,
+                                         int dr, int db, int sl, int st, int sr, int sb,
+                                         dPtr<dRect> clip) {
+    if (recording && source)
+        draws.push_back({_dBitmapData::From(source), dRect(dl, dt, dr, db), dRect(sl, st, sr, sb)});
+    _dInterface::DrawToSprite(sprite, source, dl, dt, dr, db, sl, st, sr, sb, clip);
+}
+
+void InGameScene::RebuildFrame() {
+    frame->Relayout();
+}
+
+void InGameScene::ComposeFrameWithOracle(uint32_t* out) const {
+    const int w = FrameWidth(), h = FrameHeight();
+    std::fill(out, out + size_t(w) * h, 0u);
+    for (const DrawRecordingPlatform::Draw& d : platform.draws) {
+        if (!d.source->HasPixels())
+            continue;
+        const dRect& t = d.destination;
+        const dRect& s = d.sourceRect;
+        oracle::BlitScaled(out, w, h, oracle::Rect{t.Left(), t.Top(), t.Right(), t.Bottom()},
+                           d.source->GetPixels(), d.source->GetWidth(), d.source->GetHeight(),
+                           oracle::Rect{s.Left(), s.Top(), s.Right(), s.Bottom()}, nullptr);
+    }
+}
+
+const uint32_t* InGameScene::FramePixels() const {
+    const dPtr<_dBitmapData>& bitmap = _dSprite::From(frame->GetImpl())->GetBitmap();
+    return bitmap ? bitmap->GetPixels() : nullptr;
+}
+
+// Every piece but the empty centre must have come from the skin.
+void InGameScene::CountMissingPieces() {
+    for (int i = 0; i < 9; ++i) {
+        const dPtr<dBitmapData> piece = frame->GetBitmapAt(i);
+        if (i != kFrameCentre && (!piece || !_dBitmapData::From(piece->GetImpl())->HasPixels()))
+            ++missingImages;
+    }
 }
 
 void InGameScene::Repaint(int left, int top, int right, int bottom) {
@@ -112,42 +160,4 @@ dPtr<_dBitmapData> InGameScene::LoadSkin(const char* name) {
     if (!bitmap->HasPixels())
         ++missingImages;
     return bitmap;
-}
-
-// The nine-slice composition: corners at their own size (at most half the frame), edges
-// stretched along the frame, the centre both ways, drawn in reading order into a clear bitmap.
-dPtr<_dBitmapData> InGameScene::ComposeFrame(int W, int H) {
-    dPtr<_dBitmapData> p[9];
-    int pw[9] = {}, ph[9] = {};
-    for (int i = 0; i < 9; ++i) {
-        if (!kFramePieces[i])
-            continue;
-        p[i] = LoadSkin(kFramePieces[i]);
-        pw[i] = p[i]->GetWidth();
-        ph[i] = p[i]->GetHeight();
-    }
-    const int w0 = std::min(W / 2, pw[0]), h0 = std::min(H / 2, ph[0]);
-    const int w2 = std::min(W / 2, pw[2]), h2 = std::min(H / 2, ph[2]);
-    const int w6 = std::min(W / 2, pw[6]), h6 = std::min(H / 2, ph[6]);
-    const int w8 = std::min(W / 2, pw[8]), h8 = std::min(H / 2, ph[8]);
-    const int w3 = std::min(W / 2, pw[3]), w5 = std::min(W / 2, pw[5]);
-    const dRect destination[9] = {
-        {0, 0, w0, h0},      {w0, 0, W - w2, h0},      {W - w2, 0, W, h2},
-        {0, h0, w3, H - h6}, {w3, h0, W - w5, H - h6}, {W - w5, h2, W, H - h8},
-        {0, H - h6, w6, H},  {w6, H - h6, W - w8, H},  {W - w8, H - h8, W, H}};
-    const dRect source[9] = {{0, 0, w0, h0},
-                             {0, 0, pw[1], h0},
-                             {pw[2] - w2, 0, pw[2], h2},
-                             {0, 0, w3, ph[3]},
-                             {0, 0, pw[4], ph[4]},
-                             {pw[5] - w5, 0, pw[5], ph[5]},
-                             {0, ph[6] - h6, w6, ph[6]},
-                             {0, ph[7] - h6, pw[7], ph[7]},
-                             {pw[8] - w8, ph[8] - h8, pw[8], ph[8]}};
-    dPtr<_dBitmapData> frame = MakePtr<_dBitmapData>();
-    frame->Resize(W, H, 0);
-    for (int i = 0; i < 9; ++i)
-        if (p[i])
-            frame->Blit(*p[i], destination[i], source[i], nullptr);
-    return frame;
 }

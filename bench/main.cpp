@@ -17,6 +17,8 @@ const std::vector<Comparison> kComparisons = {
     {"full repaint 1920x1080 vs memcpy of 8 MB", "BM_RepaintFull", "BM_Memcpy8MB"},
     {"full repaint 1920x1080 vs per-pixel oracle", "BM_RepaintFull", "BM_RepaintFullOracle"},
     {"31x31 dirty repaint vs full (area 0.046%)", "BM_RepaintButton", "BM_RepaintFull"},
+    {"nine-slice frame 1920x1040 rebuild vs per-pixel oracle", "BM_FrameRebuild",
+     "BM_FrameRebuildOracle"},
     {"decode 34 skin PNGs vs libpng 1.6", "BM_DecodeSkinOurs", "BM_DecodeSkinLibpng"},
     {"text \"双线12服\" vs FreeType alone", "DrawOurs/label", "DrawFreeType/label"},
     {"text of 100 characters vs FreeType alone", "DrawOurs/line100", "DrawFreeType/line100"},

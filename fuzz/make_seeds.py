@@ -204,6 +204,70 @@ def skin_atlas_seeds():
     }
 
 
+def scroll_geometry_seeds():
+    """Operation sequences: an opcode byte and its numbers (see ScrollGeometryTarget.cpp)."""
+    def length(v):
+        return bytes([v >> 3, (v & 7) << 5])
+    def far(k):
+        return bytes([224 + k])
+    def i32(v):
+        return struct.pack("<i", v)
+    def size_view(w, h):
+        return b"\x00" + w + h
+    def size_client(w, h):
+        return b"\x01" + w + h
+    skin = b"".join(b"\x02" + bytes([i, 14 + i, 16 - i]) for i in range(4))
+    skin += b"\x03\x01\x0c\x0a" + b"\x03\x00\x0b\x09"
+    both = size_view(length(200), length(100)) + size_client(length(400), length(300))
+    return {
+        "both_bars": skin + both + b"\x04" + i32(-1000) + i32(-1000) + b"\x05" + i32(2),
+        "fits": skin + size_view(length(200), length(100)) + size_client(length(50), length(50)),
+        "mirrors": skin + b"\x08\x04\x01\x08\x05\x01" + both + b"\x06\x01" + i32(3) + i32(10),
+        "always_short_track": skin + b"\x08\x02\x01" + size_view(length(200), length(40)) +
+                              size_client(length(50), length(30)) + b"\x06\x01" + i32(0) + i32(5),
+        "arrows": skin + both + b"\x07\x00\x07\x01\x07\x02\x07\x03\x07\x04",
+        "thumb_ready": skin + both + b"\x06\x01" + i32(0) + i32(10) + b"\x0b\x01\x0b\x00",
+        "huge": skin + size_view(far(0), far(0)) + size_client(far(0), far(1)) + b"\x04" +
+                i32(-2**31) + i32(-2**31) + b"\x05" + i32(-2**31) + b"\x09" + i32(-2**31) +
+                i32(2**31 - 1) + b"\x0a",
+        "negative": size_view(far(5), far(6)) + size_client(far(7), far(5)) + b"\x04" + i32(5) +
+                    i32(5),
+    }
+
+
+def ani_image_spec_seeds():
+    """Frame interval / 4, options, frame steps and their deltas, then the spec text."""
+    def seed(interval, options, deltas, spec):
+        return bytes([interval & 255, options, len(deltas)]) + bytes(deltas) + spec.encode()
+    return {
+        "sheet": seed(25, 0, [40] * 8, "fire.png,4,2"),
+        "list": seed(25, 1, [100] * 6, "a.png,b.png,c.png"),
+        "file_then_count": seed(25, 0, [50], "a.png,b.png"),
+        "zero_columns": seed(25, 0, [50], "a.png,0"),
+        "failing_frames": seed(25, 0, [10, 20], "x.png,y.png"),
+        "hidden": seed(25, 4, [100, 255, 100, 100], "a.png,3"),
+        "interval_zero": seed(0, 1, [100, 100], "a.png,2"),
+        "interval_negative": seed(-3, 1, [100, 100], "a.png,2"),
+        "many_cells": seed(25, 0, [1], "a.png,64,64"),
+        "too_many_cells": seed(25, 0, [1], "a.png,65,64"),
+        "beyond_32_bits": seed(25, 0, [1], "a.png,100000,100000"),
+        "huge_count": seed(25, 0, [1], "a.png,2147483647,2147483647"),
+        "blanks": seed(25, 2, [250, 250], " a.png , 2 , 3 "),
+        "empty": seed(25, 0, [], ""),
+    }
+
+
+def image_list_seeds():
+    """A flags byte (SplitBy's part count and blank dropping, SplitList's count and repeat), a
+    delimiter byte, then an image list."""
+    lists = ["bk.png", "bk1.png, bk2.png", "bk1.png,,bk2.png", ",,", "color^-16777216", "null",
+             "bk1.png^10^10^30^20", "bk1.png^10^10^10^20", "btnc.png^-1^2^2^3",
+             "btnc.png^-1^0^2^0", "nothere.png", "#默认按钮", "按钮正常1,按钮正常2",
+             " a \t|b|\r\nc ", "a^1^2^3^4^5^6", "color^-1,bk2.png^0^0^5^5,\u6309\u94ae"]
+    return {"list%d" % i: bytes([(i * 37) & 0xFF, i % 6]) + text.encode()
+            for i, text in enumerate(lists)}
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -215,6 +279,9 @@ def main():
         "compositor": compositor_seeds(),
         "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
+        "scroll_geometry": scroll_geometry_seeds(),
+        "ani_image_spec": ani_image_spec_seeds(),
+        "image_list": image_list_seeds(),
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),

@@ -17,13 +17,12 @@
 
 namespace {
 
-// Characters as the platform's text services count them (the null String has none).
-int CharacterCount(const String& text) {
-    return text.IsNull() ? 0 : g_interface->StringLength(text);
-}
-
-bool IsBlank(const String& character) {
-    return character.Equals(" ") || character.Equals("\t");
+// Lists are read byte by byte. The characters they are cut at or lose (a one-character
+// delimiter, blanks, line ends) never occur inside another character of valid UTF-8, so this is
+// reading them character by character; and bytes that are no UTF-8 neither end the text nor
+// hide a delimiter or a blank inside a would-be character.
+std::string BytesOf(const String& text) {
+    return text.IsNull() ? std::string() : std::string(text.CStr());
 }
 
 bool FitsInt(int64_t value) {
@@ -130,10 +129,12 @@ private:
     dPtr<dVector<dPtr<dUIImageBitmapData>>> m_slots;
 };
 
+namespace {
+
 // The direct loads (shared bitmap, bytes) apply the widget's one bitmap when done.
-class dUIImage::U6 : public dInterface::dLoadFunction {
+class DirectLoadDone : public dInterface::dLoadFunction {
 public:
-    explicit U6(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
+    explicit DirectLoadDone(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
     void OnComplete(dPtr<dObject>) override {
         const dPtr<dUIImage> widget = m_widget;
         widget->ApplyLoadedImages(String(), widget->GetBitmaps());
@@ -143,16 +144,13 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-class dUIImage::U7 : public dInterface::dLoadFunction {
-public:
-    explicit U7(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    void OnComplete(dPtr<dObject>) override {
-        const dPtr<dUIImage> widget = m_widget;
-        widget->ApplyLoadedImages(String(), widget->GetBitmaps());
-    }
+} // namespace
 
-private:
-    dPtr<dUIImage> m_widget;
+class dUIImage::U6 : public DirectLoadDone {
+    using DirectLoadDone::DirectLoadDone;
+};
+class dUIImage::U7 : public DirectLoadDone {
+    using DirectLoadDone::DirectLoadDone;
 };
 
 // ---- Image lists
@@ -464,20 +462,25 @@ bool dUIImage::GetRotationFlagB() {
 
 dPtr<dVector<String>> dUIImage::SplitBy(String text, int maxParts, String delimiter,
                                         bool dropBlanks) {
+    const std::string bytes = BytesOf(text);
+    const std::string cut = BytesOf(delimiter);
+    // Only a delimiter of exactly one character cuts: no character equals any other text.
+    const bool cuts = !cut.empty() && g_interface->StringLength(delimiter) == 1;
     const dPtr<dVector<String>> parts = MakePtr<dVector<String>>();
-    String part = "";
-    const int count = CharacterCount(text);
-    for (int i = 0; i < count; ++i) {
-        const String c = text.CharAt(i);
-        if (c.Equals(delimiter)) {
-            parts->Push(part);
-            part = "";
-        } else if (!(dropBlanks && IsBlank(c))) {
-            part.Append(c);
+    std::string part;
+    for (size_t i = 0; i < bytes.size();) {
+        if (cuts && bytes.compare(i, cut.size(), cut) == 0) {
+            parts->Push(String(part));
+            part.clear();
+            i += cut.size();
+            continue;
         }
+        if (!(dropBlanks && (bytes[i] == ' ' || bytes[i] == '\t')))
+            part += bytes[i];
+        ++i;
     }
     // The text's end closes the last part, also right after a delimiter.
-    parts->Push(part);
+    parts->Push(String(part));
     if (maxParts == -1)
         return parts;
     const dPtr<dVector<String>> exact = MakePtr<dVector<String>>();
@@ -494,25 +497,24 @@ dPtr<dVector<String>> dUIImage::SplitList(String text, int count, bool repeatLas
     const dPtr<dVector<String>> entries = MakePtr<dVector<String>>();
     for (int i = 0; i < count; ++i)
         entries->Push("");
-    const String input = text.Concat(",");
-    String part = "";
-    String last = "";
+    // The null String reads as its text, as in every String operation.
+    const std::string input = std::string(text.CStr()) + ",";
+    std::string part;
+    std::string last;
     int stored = 0;
-    const int length = CharacterCount(input);
-    for (int i = 0; i < length; ++i) {
-        const String c = input.CharAt(i);
-        if (c.Equals(",")) {
+    for (const char c : input) {
+        if (c == ',') {
+            // Parts beyond the count are dropped.
             if (stored < count)
-                entries->Set(stored, part);
-            ++stored;
+                entries->Set(stored++, String(part));
             last = part;
-            part = "";
-        } else if (!IsBlank(c) && !c.Equals("\n") && !c.Equals("\r")) {
-            part.Append(c);
+            part.clear();
+        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            part += c;
         }
     }
     if (repeatLast)
         for (int i = stored; i < count; ++i)
-            entries->Set(i, last);
+            entries->Set(i, String(last));
     return entries;
 }

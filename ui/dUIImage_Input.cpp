@@ -24,11 +24,12 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-// Move handlers: U10 while the left button is held, U9 the right, U12 for good
-// (trackMouseAlways). All three report the pointer to the same processing.
-class dUIImage::U10 : public dInterface::dSpriteFunction {
+namespace {
+
+// What the three move handlers share: the pointer goes to the widget's tracked-move processing.
+class TrackedMoveHandler : public dInterface::dSpriteFunction {
 public:
-    explicit U10(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
+    explicit TrackedMoveHandler(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
     int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
         const dPtr<dUIImage> widget = m_widget;
         return widget->ProcessTrackedMove(std::move(sprite), code, x, y);
@@ -38,28 +39,18 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-class dUIImage::U9 : public dInterface::dSpriteFunction {
-public:
-    explicit U9(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
-        const dPtr<dUIImage> widget = m_widget;
-        return widget->ProcessTrackedMove(std::move(sprite), code, x, y);
-    }
+} // namespace
 
-private:
-    dPtr<dUIImage> m_widget;
+// Installed while the left button is held (U10), the right (U9), and for good (U12,
+// trackMouseAlways).
+class dUIImage::U10 : public TrackedMoveHandler {
+    using TrackedMoveHandler::TrackedMoveHandler;
 };
-
-class dUIImage::U12 : public dInterface::dSpriteFunction {
-public:
-    explicit U12(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
-        const dPtr<dUIImage> widget = m_widget;
-        return widget->ProcessTrackedMove(std::move(sprite), code, x, y);
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+class dUIImage::U9 : public TrackedMoveHandler {
+    using TrackedMoveHandler::TrackedMoveHandler;
+};
+class dUIImage::U12 : public TrackedMoveHandler {
+    using TrackedMoveHandler::TrackedMoveHandler;
 };
 
 // The key handler.

@@ -103,11 +103,12 @@ void dUIImage::SetVisible(bool show) {
     if (const dPtr<dUIImage> parent = m_parent)
         if (parent->GetType() != UITYPE_ANI_IMAGE_BOX)
             parent->SetChildShown(show, self);
+    const bool pressed = m_leftHeld || m_rightHeld;
     m_leftHeld = false;
     m_rightHeld = false;
     m_leftPressed = false;
     // The press's move handler would keep swallowing the moves meant for the sprites beneath.
-    if (!show && !m_trackMouseAlways)
+    if (!show && pressed && !m_trackMouseAlways)
         SetMoveHandler(nullptr);
     ApplyTreeVisibility(self, show);
     if (m_flashRemaining > 0) {

@@ -458,6 +458,14 @@ TEST_F(Images, SplitBy) {
         {"a,b", 0, ",", false, {}},
         {"按钮，正常，1", -1, "，", false, {"按钮", "正常", "1"}},
         {"a^b", -1, "^^", false, {"a^b"}},
+        // Bytes that are no UTF-8 neither end the text nor hide what follows them.
+        {"\xF9\xF9 1|\x80|y",
+         -1,
+         "|",
+         true,
+         {"\xF9\xF9"
+          "1",
+          "\x80", "y"}},
     };
     const dPtr<dUIImage> w = Make();
     for (const Case& c : cases) {
@@ -482,6 +490,7 @@ TEST_F(Images, SplitList) {
         {" a\t,\r\nb c,", 3, false, {"a", "bc", ""}},
         {"", 2, true, {"", ""}},
         {"a", 0, true, {}},
+        {"\xF9,\xF9 ,", 3, false, {"\xF9", "\xF9", ""}},
     };
     const dPtr<dUIImage> w = Make();
     for (const Case& c : cases) {

@@ -56,13 +56,29 @@ TEST_F(Text, TheTextKeyTakesTheAttribute) {
     EXPECT_TRUE(w->GetAttribute("missing").Equals(""));
 }
 
-TEST_F(Text, Styles) {
-    const dPtr<dUIImage> w = Make();
+// Counts the names a widget keeps.
+class Named : public dUIImage {
+public:
+    explicit Named(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {}
+    int Styles() const { return m_styles->Length(); }
+    int Attributes() const { return m_attributes ? m_attributes->Length() : 0; }
+};
+
+TEST_F(Text, StylesAndTheNamesReadingEnters) {
+    const dPtr<Named> w = Make<Named>();
     EXPECT_FALSE(w->GetStyle("CanDrag"));
+    EXPECT_EQ(w->Styles(), 1); // the read entered the name
     w->SetStyle("CanDrag", true);
     EXPECT_TRUE(w->GetStyle("CanDrag"));
     w->SetStyle("CanDrag", false);
     EXPECT_FALSE(w->GetStyle("CanDrag"));
+    EXPECT_EQ(w->Styles(), 1);
+
+    w->GetAttribute("a"); // no attributes yet: nothing entered
+    EXPECT_EQ(w->Attributes(), 0);
+    w->SetAttribute("b", "1");
+    w->GetAttribute("a");
+    EXPECT_EQ(w->Attributes(), 2);
 }
 
 TEST_F(Text, CursorStyleChangesOnlyWhenDifferent) {

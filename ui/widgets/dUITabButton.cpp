@@ -1,0 +1,59 @@
+#include "dUITabButton.h"
+
+namespace dUITabControl {
+
+dUITabButton::dUITabButton(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
+    SetType(UITYPE_TAB_BUTTON);
+    SetMouseEnabled(true);
+    SetHoverEvents(true);
+}
+
+dUITabButton::~dUITabButton() {
+    m_content.Release();
+}
+
+void dUITabButton::SetSize(int width, int height) {
+    if (m_content)
+        m_content->SetSize(width, height);
+    dUIImage::SetSize(width, height);
+}
+
+void dUITabButton::SetTextIfChanged(String text) {
+    if (!m_content)
+        return;
+    m_content->SetTextIfChanged(std::move(text));
+    dUIImage::SetSize(m_content->GetWidth(), m_content->GetHeight());
+}
+
+void dUITabButton::StartFlash(int count, int period, int ignoredA, int ignoredB) {
+    if (m_content)
+        m_content->StartFlash(count, period, ignoredA, ignoredB);
+}
+
+void dUITabButton::StopFlash(int ignoredA, int ignoredB) {
+    if (m_content)
+        m_content->StopFlash(ignoredA, ignoredB);
+}
+
+String dUITabButton::GetText() {
+    return m_content ? m_content->GetText() : String("");
+}
+
+void dUITabButton::SetStyle(String name, bool on) {
+    if (m_content)
+        m_content->SetStyle(std::move(name), on);
+}
+
+void dUITabButton::SetCursorStyle(int style) {
+    dUIImage::SetCursorStyle(style);
+    if (m_content)
+        m_content->SetCursorStyle(style);
+}
+
+void dUITabButton::SetContent(dPtr<dUIImage> content) {
+    if (content.Get() == this)
+        return;
+    m_content = std::move(content);
+}
+
+} // namespace dUITabControl
