@@ -26,6 +26,8 @@ const std::vector<Comparison> kComparisons = {
      "BM_SplitAtLineFeeds/1048576"},
     {"skin atlas of 1 MB vs of 256 KB (linear: 4)", "BM_SkinAtlasLoad/1048576",
      "BM_SkinAtlasLoad/262144"},
+    {"dUISystem 1379x702 vs as many plain sprites", "BM_UiSystemStartup/iterations:300",
+     "BM_PlainSprites/iterations:300"},
 };
 
 } // namespace

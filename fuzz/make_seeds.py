@@ -164,6 +164,44 @@ def compositor_seeds():
     }
 
 
+def markup_seeds():
+    """Rich-text label inputs: a flags byte (1 wrap, 2 size to the text, 4 editable, 8 no
+    markup), a byte for the label's width (8 + value), then the text."""
+    def tok(letter, value=0):
+        return "&%s%08X" % (letter, value)
+
+    texts = {
+        "plain": "launcher",
+        "colour": tok("C", 0xFF0000) + "red" + tok("C") + "white",
+        "atlas_colour": tok("C", 0xFF0000) + "x" + tok("E", 0xFFFFFFFF) + "y",
+        "styles": tok("B") + "bold" + tok("B") + tok("T") + tok("S", 24) + tok("G", 7) +
+                  tok("R", 0x123456) + "big",
+        "font": tok("F") + "'Tahoma'ab" + tok("F") + "Sans" + tok("D") + "x",
+        "link": "see " + tok("D") + "'go'here" + tok("D") + " now",
+        "unquoted_link": tok("D") + "two words" + tok("D"),
+        "open_link": tok("D") + "'u'never closed",
+        "argument_with_tokens": tok("D") + "a\n" + tok("C", 0xFF) + "b" + tok("D"),
+        "object": "a" + tok("I") + "'file=bk.png|width=16|height=16'b",
+        "objects": tok("I") + "'file=btnmin.png'" + tok("I") + "'file=btnclose.png|tooltip=t'",
+        "typed_object": tok("I") + "'type=7|width=5|height=6|text=t|value'",
+        "unknown_type": tok("I") + "'type=99|file=bk.png'y",
+        "object_in_link": tok("D") + "'k'a" + tok("I") + "'width=3|height=4'b" + tok("D"),
+        "many_parts": tok("I") + "'" + "|".join("width=%d" % i for i in range(1, 12)) +
+                      "|height=3'",
+        "huge_sizes": tok("I") + "'width=-5|height=99999999999'" + tok("S", 0x7FFFFFFF) + "z",
+        "broken_tokens": "&c00FF0000 &X00FF0000 &C00FG0000 &C00F\u30000000 &C00FF000",
+        "open_quote": tok("F") + "'Tah" + tok("D") + "x",
+        "wide": "\u53cc\u7ebf12\u670d \U0001F600 \u00e9",
+    }
+    seeds = {}
+    for name, text in texts.items():
+        seeds[name] = bytes([0, 92]) + text.encode()
+    seeds["wrapped_link"] = bytes([1, 12]) + ("x" + tok("D") + "'go'abcdef" + tok("D")).encode()
+    seeds["sized"] = bytes([3, 40]) + texts["objects"].encode()
+    seeds["editable"] = bytes([4, 92]) + texts["link"].encode()
+    seeds["editable_empty"] = bytes([6, 0])
+    seeds["no_sign"] = bytes([8, 92]) + texts["colour"].encode()
+    return seeds
 def web_addresses():
     """The launcher's addresses, read from the header that the program takes them from."""
     header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "logic",
@@ -201,6 +239,58 @@ def skin_atlas_seeds():
         "four_bytes": "\U0001F600\n\u00e9.png\n1,2,3,4\n".encode(),
         "stray_bytes": b"a\x80\nb\xc3\n1,2\xff,3\n",
         "cut_at_nul": b"a\nb\n1,2,3,4\n\0c\nd\n5,6,7,8",
+    }
+
+
+def ui_root_seeds():
+    """Operations on a UI system (see UiRootTarget.cpp): a clock start, then one byte per
+    operation followed by its arguments."""
+    def small(n):  # a number the target reads from two bytes
+        return bytes([3, n & 0xFF])
+
+    def large(n):  # a number the target reads from five bytes
+        return bytes([2]) + struct.pack(">i", n)
+
+    def create(code, parent=0, recyclable=1, key=0):
+        return bytes([0, 1, code & 0xFF, parent, recyclable, key & 0xFF])
+
+    def dispose(which=0):
+        return bytes([1, which])
+
+    def work(action, value=0):
+        return bytes([2, action]) + small(value)
+
+    def loop(action, value=0, owner=0):
+        return bytes([3, action]) + small(value) + bytes([owner])
+
+    def frame(ms):
+        return bytes([4, 0]) if ms == 0 else bytes([4, 1]) + struct.pack(">I", ms)
+
+    def mouse(x, y, code):  # code: 0 move, 1 press, 2 release
+        return bytes([5]) + small(x) + small(y) + bytes([code])
+
+    def click(x, y):
+        return mouse(x, y, 0) + mouse(x, y, 1) + mouse(x, y, 2)
+
+    every_code = b"".join(create(code, recyclable=code % 2, key=code) for code in range(32))
+    return {
+        "factory": struct.pack(">I", 1000) + every_code + dispose(3) + dispose(0) + every_code,
+        "pool": struct.pack(">I", 1000) + create(9, key=9) + dispose(0) + create(9, key=9) +
+        create(26, key=30) + dispose(1) + create(26, key=30) + frame(16),
+        "frames_at_sign_change": struct.pack(">I", 0x7FFFFFF0) + work(1, 20) + work(2) +
+        work(5, 3) + loop(3) + loop(4) + frame(5) + frame(16) + frame(0xFFFFFFF0),
+        "frames_at_wrap": struct.pack(">I", 0xFFFFFFF0) + work(8) + bytes([9]) + frame(40) * 7,
+        "mouse": struct.pack(">I", 1000) + create(9, key=9) + create(4) + create(2) +
+        click(10, 10) + click(120, 60) + mouse(-5, 700, 0) + bytes([5, 0, 1, 2]),
+        "hover_fade": struct.pack(">I", 1000) + create(7) + bytes([6, 0]) + small(10) +
+        small(10) + small(50) + small(50) + bytes([7, 0, 1]) + mouse(20, 20, 0) +
+        frame(40) * 3 + mouse(100, 100, 0) + frame(40),
+        "hit_test": struct.pack(">I", 1000) + create(7) + bytes([8]) + small(5) + small(5) +
+        bytes([3]) + small(-120) + small(5) + small(5) + bytes([8]) + large(-2**31) +
+        large(2**31 - 1) + bytes([0]) + small(1) + large(2**31 - 1) + small(0),
+        "popups": struct.pack(">I", 1000) + bytes([10, 1, 1, 10, 0, 0, 11, 1, 11, 0]) +
+        bytes([10, 0, 0]) + click(700, 500) + bytes([10, 1, 0, 11, 3]) + small(2) +
+        bytes([11, 2]),
     }
 
 
@@ -277,8 +367,10 @@ def main():
         "string_services": service_seeds(),
         "number_conversions": number_seeds(),
         "compositor": compositor_seeds(),
+        "markup": markup_seeds(),
         "address_watch": address_watch_seeds(),
         "skin_atlas": skin_atlas_seeds(),
+        "ui_root": ui_root_seeds(),
         "scroll_geometry": scroll_geometry_seeds(),
         "ani_image_spec": ani_image_spec_seeds(),
         "image_list": image_list_seeds(),

@@ -8,21 +8,7 @@
 #include "dUIImageSet.h"
 #include "dUISystem.h"
 
-#if __has_include("dUIImageBox.h")
 #include "dUIImageBox.h"
-#define UI_ROOT_HAS_IMAGE_BOX 1
-#endif
-#if __has_include("dUIImageBox.h") && __has_include("dUISuperText.h")
-#define UI_ROOT_HAS_DRAG_ICON 1
-#endif
-#if __has_include("dUIMenuComboBox.h")
-#include "dUIMenuComboBox.h"
-#define UI_ROOT_HAS_MENU 1
-#endif
-#if __has_include("dUIEditBox.h")
-#include "dUIEditBox.h"
-#define UI_ROOT_HAS_EDIT_BOX 1
-#endif
 
 // ---- Callback objects ---------------------------------------------------------------------------
 
@@ -76,9 +62,6 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     dPtr<dUIImage> self(this);
     dSprite::SetParent(nullptr, -1);
 
-#ifdef UI_ROOT_HAS_MENU
-    m_popups = MakePtr<PopupList>();
-#endif
     m_frameEvents = MakePtr<dVector<dPtr<FrameEventFun>>>();
     m_frameLoops = MakePtr<dVector<dPtr<FrameMoveObj>>>();
     m_fadingRects = MakePtr<dVector<dPtr<FadingRect>>>();
@@ -112,33 +95,13 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_topLayer->SetAutoLayoutChildren(true);
     m_topLayer->SetFillParent(true);
 
-#ifdef UI_ROOT_HAS_DRAG_ICON
-    m_dragIcon = MakePtr<dUIDragIcon>(m_topLayer);
-    m_dragIcon->SetMouseEnabled(false);
-#endif
-
-#ifdef UI_ROOT_HAS_EDIT_BOX
-    m_hiddenEditBox = MakePtr<dUIEditBox>(m_topLayer);
-    m_hiddenEditBox->SetStyle("AutoSetSize", true);
-    m_hiddenEditBox->SetVisible(false);
-#endif
-
-#ifdef UI_ROOT_HAS_IMAGE_BOX
     m_modalLayer = MakePtr<dUIImageBox>(self);
-#else
-    m_modalLayer = MakePtr<dUIImage>(self);
-#endif
     m_modalLayer->SetFillParent(true);
     m_modalLayer->SetAutoLayoutChildren(true);
     m_modalLayer->SetMouseEnabled(true);
     m_modalLayer->SetVisible(false);
     m_modalLayer->SetHoverEvents(true);
     m_modalLayer->SetEventListener(MakePtr<U3>(dPtr<dUIImageRoot>(this)));
-
-#ifdef UI_ROOT_HAS_DRAG_ICON
-    m_dragIcon->SetVisible(false);
-    m_dragIcon->SetStyle("CanDrag", false);
-#endif
 
     m_lastFrameTime = GetTimer();
 
@@ -180,23 +143,12 @@ dPtr<dUIImage> dUIImageRoot::GetTopLayer() {
 dPtr<dUIImage> dUIImageRoot::GetMaskLayer() {
     return m_maskLayer;
 }
-#ifdef UI_ROOT_HAS_IMAGE_BOX
 dPtr<dUIImageBox> dUIImageRoot::GetModalLayer() {
     return m_modalLayer;
 }
-#else
-dPtr<dUIImage> dUIImageRoot::GetModalLayer() {
-    return m_modalLayer;
-}
-#endif
 dPtr<dUIDragIcon> dUIImageRoot::GetDragIcon() {
     return m_dragIcon;
 }
-#ifdef UI_ROOT_HAS_EDIT_BOX
-dPtr<dUIEditBox> dUIImageRoot::GetHiddenEditBox() {
-    return m_hiddenEditBox;
-}
-#endif
 
 // ---- Configuration, atlas, system ---------------------------------------------------------------
 
@@ -248,16 +200,6 @@ void dUIImageRoot::UpdateModalLayer() {
 void dUIImageRoot::OnModalLayerEvent(dPtr<dUIEvent> event) {
     if (!event)
         return;
-#ifdef UI_ROOT_HAS_MENU
-    dPtr<dUIImageRoot> self(this);
-    if (event->code == UIEVENT_LEFT_DOWN) {
-        ClosePopups(nullptr);
-        if (dPtr<dUIImage> layer = m_modalLayer)
-            layer->OnPressConsumed();
-    } else if (event->code == UIEVENT_RIGHT_DOWN) {
-        ClosePopups(nullptr);
-    }
-#endif
 }
 
 // ---- Frame loops of disposed widgets

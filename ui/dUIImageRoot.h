@@ -69,20 +69,13 @@ public:
     virtual int ShowModal(dPtr<dUIMenuComboBox> popup);
     virtual void RemovePopup(dPtr<dUIMenuComboBox> popup);
     virtual void UpdateModalLayer();
-#if __has_include("dUIImageBox.h")
     virtual dPtr<dUIImageBox> GetModalLayer();
-#else
-    virtual dPtr<dUIImage> GetModalLayer(); // interim: a plain widget
-#endif
     virtual dPtr<dUIDragIcon> GetDragIcon();
     virtual int GetFrameDelta();
 
     // ---- Layers, configuration, events -------------------------------------------------------
     dPtr<dUIImage> GetTopLayer();
     dPtr<dUIImage> GetMaskLayer();
-#if __has_include("dUIEditBox.h")
-    dPtr<dUIEditBox> GetHiddenEditBox();
-#endif
     dPtr<dUIConfig> GetConfig();
     dPtr<dUIImageLoader> GetLoader();
     dPtr<dUISystem> GetSystem();
@@ -112,42 +105,21 @@ public:
     void RouteWheel(int delta, int x, int y);
 
     // ---- Inspection (tests and tools read the scheduler's and the pool's state) ---------------
-    dPtr<PopupList> GetPopups() const {
-        return m_popups;
-    }
-    dPtr<dVector<dPtr<FrameEventFun>>> GetFrameEvents() const {
-        return m_frameEvents;
-    }
-    dPtr<dVector<dPtr<FrameMoveObj>>> GetFrameLoops() const {
-        return m_frameLoops;
-    }
-    dPtr<dVector<dPtr<FadingRect>>> GetFadingRects() const {
-        return m_fadingRects;
-    }
-    dPtr<RecyclePool> GetRecyclePool() const {
-        return m_recyclePool;
-    }
-    dPtr<dUIImage::ShowTooltipFun> GetPendingCall() const {
-        return m_pendingCall;
-    }
+    dPtr<PopupList> GetPopups() const { return m_popups; }
+    dPtr<dVector<dPtr<FrameEventFun>>> GetFrameEvents() const { return m_frameEvents; }
+    dPtr<dVector<dPtr<FrameMoveObj>>> GetFrameLoops() const { return m_frameLoops; }
+    dPtr<dVector<dPtr<FadingRect>>> GetFadingRects() const { return m_fadingRects; }
+    dPtr<RecyclePool> GetRecyclePool() const { return m_recyclePool; }
+    dPtr<dUIImage::ShowTooltipFun> GetPendingCall() const { return m_pendingCall; }
 
 private:
     dPtr<dUIImage> m_mainLayer;
     dPtr<dUIImage> m_topLayer;
     dPtr<dUIDragIcon> m_dragIcon;
-    // Interim, until the image box and edit box classes are in the tree: a plain widget stands
-    // in for the modal layer and no hidden edit box is made.
-#if __has_include("dUIEditBox.h")
-    dPtr<dUIEditBox> m_hiddenEditBox;
-#else
+    // Made once the edit box class is in the tree.
     dPtr<dUIImage> m_hiddenEditBox;
-#endif
     dPtr<dUIImage> m_maskLayer;
-#if __has_include("dUIImageBox.h")
     dPtr<dUIImageBox> m_modalLayer;
-#else
-    dPtr<dUIImage> m_modalLayer;
-#endif
     dPtr<PopupList> m_popups;
     int m_lastFrameTime{0};
     int m_frameDelta{0};

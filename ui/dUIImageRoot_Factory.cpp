@@ -2,55 +2,11 @@
 
 #include "Integer.h"
 
-// Interim: each row is built once its class is in the tree.
-#if __has_include("dUIImageBox.h")
-#include "dUIImageBox.h"
-#define UI_FACTORY_IMAGE_BOX 1
-#endif
-#if __has_include("dUISuperText.h")
-#include "dUISuperText.h"
-#define UI_FACTORY_SUPER_TEXT 1
-#endif
-#if __has_include("dUISuperTextUnderLineObj.h") && __has_include("dUIImageBox.h")
-#include "dUISuperTextUnderLineObj.h"
-#define UI_FACTORY_UNDERLINE 1
-#endif
-#if __has_include("dUIImageBox.h") && __has_include("dUISuperText.h")
-#include "dUIDragIcon.h"
-#define UI_FACTORY_DRAG_ICON 1
-#endif
-#if __has_include("dUIButton.h")
-#include "dUIButton.h"
-#define UI_FACTORY_BUTTON 1
-#endif
-#if __has_include("dUIImageButton.h")
-#include "dUIImageButton.h"
-#define UI_FACTORY_IMAGE_BUTTON 1
-#endif
-#if __has_include("dUIAniImageBox.h")
 #include "dUIAniImageBox.h"
-#define UI_FACTORY_ANI_IMAGE_BOX 1
-#endif
-#if __has_include("dUIWindow.h")
-#include "dUIWindow.h"
-#define UI_FACTORY_WINDOW 1
-#endif
-#if __has_include("dUIGroup.h")
+#include "dUIButton.h"
 #include "dUIGroup.h"
-#define UI_FACTORY_GROUP 1
-#endif
-#if __has_include("dUIEditBox.h")
-#include "dUIEditBox.h"
-#define UI_FACTORY_EDIT_BOX 1
-#endif
-#if __has_include("dUIListBox.h")
-#include "dUIListBox.h"
-#define UI_FACTORY_LIST_BOX 1
-#endif
-#if __has_include("dUIListBoxObj.h")
-#include "dUIListBoxObj.h"
-#define UI_FACTORY_LIST_BOX_OBJ 1
-#endif
+#include "dUIImageBox.h"
+#include "dUIImageButton.h"
 
 namespace {
 
@@ -59,54 +15,16 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
     switch (typeCode) {
     case UITYPE_IMAGE:
         return MakePtr<dUIImage>(parent);
-#ifdef UI_FACTORY_WINDOW
-    case UITYPE_WINDOW:
-        return MakePtr<dUIWindow>(parent);
-#endif
-#ifdef UI_FACTORY_BUTTON
     case UITYPE_BUTTON:
         return MakePtr<dUIButton>(parent);
-#endif
-#ifdef UI_FACTORY_IMAGE_BUTTON
     case UITYPE_IMAGE_BUTTON:
         return MakePtr<dUIImageButton>(parent);
-#endif
-#ifdef UI_FACTORY_EDIT_BOX
-    case UITYPE_EDIT_BOX:
-        return MakePtr<dUIEditBox>(parent);
-#endif
-#ifdef UI_FACTORY_SUPER_TEXT
-    case UITYPE_SUPER_TEXT:
-        return MakePtr<dUISuperText>(parent);
-#endif
-#ifdef UI_FACTORY_UNDERLINE
-    case UITYPE_UNDERLINE_OBJ:
-        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
-#endif
-#ifdef UI_FACTORY_IMAGE_BOX
     case UITYPE_IMAGE_BOX:
         return MakePtr<dUIImageBox>(parent);
-#endif
-#ifdef UI_FACTORY_DRAG_ICON
-    case UITYPE_DRAG_ICON:
-        return MakePtr<dUIDragIcon>(parent);
-#endif
-#ifdef UI_FACTORY_LIST_BOX
-    case UITYPE_LIST_BOX:
-        return MakePtr<dUIListBox>(parent);
-#endif
-#ifdef UI_FACTORY_GROUP
     case UITYPE_GROUP:
         return MakePtr<dUIGroup>(parent);
-#endif
-#ifdef UI_FACTORY_ANI_IMAGE_BOX
     case UITYPE_ANI_IMAGE_BOX:
         return MakePtr<dUIAniImageBox>(parent);
-#endif
-#ifdef UI_FACTORY_LIST_BOX_OBJ
-    case UITYPE_LIST_BOX_OBJ:
-        return MakePtr<dUIListBox::dUIListBoxObj>(parent);
-#endif
     default:
         // The root (22), the wait panel (30) and the classes only their owners make have no
         // row: markup passes codes from text.

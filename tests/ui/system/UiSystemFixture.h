@@ -4,10 +4,6 @@
 #include "SystemClock.h"
 #include "_dInterface.h"
 #include "_dTimer.h"
-#if __has_include("dUIEditBox.h")
-#include "dUIEditBox.h"
-#define UI_FIXTURE_HAS_EDIT_BOX 1
-#endif
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
@@ -23,7 +19,10 @@
 // The toolkit's objects hold each other by design (system and root, parent and child, a widget
 // and its sprite's handlers), so these tests run in an executable of their own with the leak
 // check off.
-class UiSystemFixture : public ::testing::Test {
+//
+// The platform is a template parameter so tests can put a platform with more services under the
+// same fixture (CellTextFixture.h); UiSystemFixture runs over the real one.
+template <class Platform> class BasicUiSystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = g_interface;
@@ -34,9 +33,6 @@ protected:
     }
     void TearDown() override {
         // The program-wide references would outlive this platform.
-#ifdef UI_FIXTURE_HAS_EDIT_BOX
-        g_currentEditBox = nullptr;
-#endif
         g_tooltipOwner = nullptr;
         system = nullptr;
         root = nullptr;
@@ -57,17 +53,11 @@ protected:
         frameTimer = platform.GetTimers().back();
     }
 
-    dPtr<dUIImage> MainLayer() {
-        return system->GetLayer(0);
-    }
+    dPtr<dUIImage> MainLayer() { return system->GetLayer(0); }
 
     // ---- Clock and frames ---------------------------------------------------------------------
-    void SetClock(uint32_t ms) {
-        clock = ms;
-    }
-    void Advance(uint32_t ms) {
-        clock += ms;
-    }
+    void SetClock(uint32_t ms) { clock = ms; }
+    void Advance(uint32_t ms) { clock += ms; }
     // Advances the clock, then runs one frame step through the root's recorded timer.
     void Frame(uint32_t ms) {
         Advance(ms);
@@ -83,15 +73,9 @@ protected:
     }
 
     // ---- Mouse, in window coordinates ---------------------------------------------------------
-    bool Move(int x, int y) {
-        return platform.DispatchMouse(x, y, 18);
-    }
-    bool Press(int x, int y) {
-        return platform.DispatchMouse(x, y, 1);
-    }
-    bool Release(int x, int y) {
-        return platform.DispatchMouse(x, y, 2);
-    }
+    bool Move(int x, int y) { return platform.DispatchMouse(x, y, 18); }
+    bool Press(int x, int y) { return platform.DispatchMouse(x, y, 1); }
+    bool Release(int x, int y) { return platform.DispatchMouse(x, y, 2); }
     void Click(int x, int y) {
         Move(x, y);
         Press(x, y);
@@ -103,11 +87,9 @@ protected:
         platform.Update(MakePtr<dRect>(0, 0, width, height));
         platform.Render();
     }
-    uint32_t Pixel(int x, int y) const {
-        return pixels[static_cast<size_t>(y) * width + x];
-    }
+    uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    _dInterface platform;
+    Platform platform;
     dInterface* previous{nullptr};
     uint32_t clock{1000};
     std::vector<uint32_t> pixels;
@@ -118,3 +100,5 @@ protected:
     dPtr<dUIImageRoot> root;
     dPtr<_dTimer> frameTimer;
 };
+
+class UiSystemFixture : public BasicUiSystemFixture<_dInterface> {};

@@ -1,0 +1,8 @@
+#include "dUISuperTextUnderLineObj.h"
+
+dUISuperText::dUISuperTextUnderLineObj::dUISuperTextUnderLineObj(dPtr<dUIImage> parent)
+    : dUIImageBox(std::move(parent)) {
+    m_type = UITYPE_UNDERLINE_OBJ;
+    SetMouseEnabled(true);
+    SetHoverEvents(true);
+}
