@@ -24,8 +24,9 @@ STANDIN_COLOUR = host.STANDIN_COLOUR
 TEXT_ROWS = host.TEXT_ROWS
 # How long the screen may take to show a presented frame.
 SETTLE_SECONDS = 10
-# Without a window manager Wine waits for each window it unmaps: exits take seconds.
-EXIT_SECONDS = 15
+# Without a window manager Wine waits for each window it unmaps: exits take seconds, more on a
+# busy machine.
+EXIT_SECONDS = 30
 SCREEN = (1920, 1080)
 
 WS_CAPTION = 0x00C00000
@@ -321,6 +322,14 @@ class Launcher:
         self.s.wait_for("%s: the pop-up above its owner" % what,
                         lambda: self.tool.above(self.popup, self.window), 10)
         self.s.check(True, "%s: the pop-up lies above its owner" % what)
+
+    def wait_shown_at(self, x, y, what):
+        """Waits until the screen shows the window at (x, y), not the black root: a click must
+        not come before the presentation after a layout change, since Wine passes the pointer
+        through where the window shows nothing."""
+        self.s.wait_for("the window shown under %s at (%d, %d)" % (what, x, y),
+                        lambda: self.s.screenshot("before-click").pixel(x, y) != (0, 0, 0), 15,
+                        interval=0.2, process=self.process)
 
     def wait_exit(self, what, code=0):
         got = self.process.wait(EXIT_SECONDS)

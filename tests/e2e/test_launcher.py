@@ -66,6 +66,7 @@ class Test:
 
     def click_button(self, launcher, spec, what):
         x, y = launcher.button_centre(*spec[:4])
+        launcher.wait_shown_at(x, y, what)
         self.s.log("click %s" % what)
         self.s.click(x, y)
 
@@ -329,7 +330,8 @@ def session_game(t):
     launcher = t.start("hide")
     launcher.navigate(lx.login_address(3))
     launcher.wait_rect((0, 0) + lx.SCREEN, "the window in the in-game layout")
-    s.click(1828, 2)  # the hide button's one pixel
+    launcher.wait_shown_at(1828, 2, "the hide button's one pixel")
+    s.click(1828, 2)
     s.wait_for("the window hidden", lambda: not launcher.info()["visible"], 15)
     time.sleep(2)
     s.check(launcher.running() and launcher.info()["iconic"],
