@@ -55,6 +55,8 @@ public:
     int FrameHeight() const { return kHeight - 40; }
 
     const std::vector<uint32_t>& Window() const { return window; }
+    // The sprite tree, for references that draw it their own way.
+    const _dSprite& Root() const { return *platform.GetRoot(); }
     // Skin images that did not load: the scene is then not the launcher's.
     int MissingImages() const { return missingImages; }
 

@@ -75,12 +75,34 @@ public:
         --m_count;
     }
 
+    // Sets the count: new slots hold empty elements; dropped elements are released only after
+    // the count is updated, as RemoveAt does. A negative count is refused.
+    void Resize(int count) {
+        if (count < 0 || count == m_count)
+            return;
+        if (count > m_count) {
+            Reserve(count);
+            m_count = count;
+            return;
+        }
+        const int dropped = m_count - count;
+        std::unique_ptr<T[]> removed(new T[dropped]());
+        for (int k = 0; k < dropped; ++k)
+            removed[k] = std::move(m_items[count + k]);
+        for (int k = count; k < m_count; ++k)
+            m_items[k] = T();
+        m_count = count;
+        removed.reset();
+    }
+
 private:
-    void Grow() {
-        if (m_capacity > m_count)
+    void Grow() { Reserve(m_count + 1); }
+    // Grows by 16 slots at a time until `slots` fit.
+    void Reserve(int slots) {
+        if (m_capacity >= slots)
             return;
         int capacity = m_capacity;
-        while (capacity <= m_count)
+        while (capacity < slots)
             capacity += 16;
         std::unique_ptr<T[]> items(new T[capacity]());
         for (int k = 0; k < m_count; ++k)

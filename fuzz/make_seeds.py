@@ -358,6 +358,51 @@ def image_list_seeds():
             for i, text in enumerate(lists)}
 
 
+def input_filter_seeds():
+    """Edit-box filter inputs: a rules byte (1 numbers only, 2 digit grouping, 4 line feeds
+    allowed), four little-endian int32 values (length limit, smallest and largest value,
+    selection end), then the typed text."""
+    def case(rules, text, limit=-1, low=-2**31, high=2**31 - 1, end=0):
+        return struct.pack("<Biiii", rules, limit, low, high, end) + text.encode()
+
+    return {
+        "letters_in_number": case(1, "12ab-3"),
+        "leading_zeros": case(1, "-007"),
+        "above_range": case(1, "2147483648"),
+        "below_range": case(1, "-2147483649"),
+        "many_nines": case(1, "9" * 25),
+        "grouped": case(3, "1,2345"),
+        "grouped_negative": case(3, "-1234567"),
+        "narrow_range": case(3, "150", low=0, high=100),
+        "crossed_range": case(1, "5", low=10, high=0),
+        "line_feeds": case(0, "a\nb\n\n"),
+        "line_feeds_allowed": case(4, "a\nb"),
+        "limit_inside": case(0, "abcdef", limit=5, end=3),
+        "limit_end_beyond": case(0, "abcdef", limit=5, end=99),
+        "limit_wide": case(0, "\u4e2d\u6587\u5b57", limit=2, end=1),
+        "limit_grouped": case(3, "12345", limit=4, end=5),
+    }
+
+
+def menu_items_seeds():
+    """Menu texts: the item separator, the level separator, then the text."""
+    def case(text, item=",", level="|"):
+        return (item + level + text).encode()
+
+    return {
+        "plain": case("a,b,c"),
+        "sub_menu": case("x|y,x|z"),
+        "empty_rest": case("x|"),
+        "deep": case("x|y|z,x|y|w,v"),
+        "shared": case("A|B|C,A|D,E"),
+        "late_sub_menu": case("x,x|y,x|,x||q"),
+        "empties": case(",,||,|"),
+        "other_separators": case("a;b/c;b/d", item=";", level="/"),
+        "wide": case("\u53cc\u7ebf|\u670d,\U0001F600"),
+        "same_separators": case("a,b", item="|", level="|"),
+    }
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -377,6 +422,8 @@ def main():
         "text_rasteriser": dict(text_seeds(), **{
             "font_ideographs.txt": "不删档1服 体内测试验 双线12服".encode(),
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),
+        "input_filter": input_filter_seeds(),
+        "menu_items": menu_items_seeds(),
     }
     for target, files in corpora.items():
         folder = os.path.join(output, target)

@@ -4,8 +4,10 @@
 #include "dTimer.h"
 #include "dUIConfig.h"
 #include "dUIDragIcon.h"
+#include "dUIEditBox.h"
 #include "dUIEvent.h"
 #include "dUIImageSet.h"
+#include "dUIMenuComboBox.h"
 #include "dUISystem.h"
 
 #include "dUIImageBox.h"
@@ -62,6 +64,7 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     dPtr<dUIImage> self(this);
     dSprite::SetParent(nullptr, -1);
 
+    m_popups = MakePtr<PopupList>();
     m_frameEvents = MakePtr<dVector<dPtr<FrameEventFun>>>();
     m_frameLoops = MakePtr<dVector<dPtr<FrameMoveObj>>>();
     m_fadingRects = MakePtr<dVector<dPtr<FadingRect>>>();
@@ -94,6 +97,10 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_topLayer = MakePtr<dUIImage>(self);
     m_topLayer->SetAutoLayoutChildren(true);
     m_topLayer->SetFillParent(true);
+
+    m_hiddenEditBox = MakePtr<dUIEditBox>(m_topLayer);
+    m_hiddenEditBox->SetStyle("AutoSetSize", true);
+    m_hiddenEditBox->SetVisible(false);
 
     m_modalLayer = MakePtr<dUIImageBox>(self);
     m_modalLayer->SetFillParent(true);
@@ -146,6 +153,10 @@ dPtr<dUIImage> dUIImageRoot::GetMaskLayer() {
 dPtr<dUIImageBox> dUIImageRoot::GetModalLayer() {
     return m_modalLayer;
 }
+dPtr<dUIEditBox> dUIImageRoot::GetHiddenEditBox() {
+    return m_hiddenEditBox;
+}
+
 dPtr<dUIDragIcon> dUIImageRoot::GetDragIcon() {
     return m_dragIcon;
 }
@@ -200,6 +211,14 @@ void dUIImageRoot::UpdateModalLayer() {
 void dUIImageRoot::OnModalLayerEvent(dPtr<dUIEvent> event) {
     if (!event)
         return;
+    dPtr<dUIImageRoot> self(this);
+    if (event->code == UIEVENT_LEFT_DOWN) {
+        ClosePopups(nullptr);
+        if (dPtr<dUIImage> layer = m_modalLayer)
+            layer->OnPressConsumed();
+    } else if (event->code == UIEVENT_RIGHT_DOWN) {
+        ClosePopups(nullptr);
+    }
 }
 
 // ---- Frame loops of disposed widgets

@@ -75,6 +75,7 @@ public:
 
     // ---- Layers, configuration, events -------------------------------------------------------
     dPtr<dUIImage> GetTopLayer();
+    dPtr<dUIEditBox> GetHiddenEditBox();
     dPtr<dUIImage> GetMaskLayer();
     dPtr<dUIConfig> GetConfig();
     dPtr<dUIImageLoader> GetLoader();
@@ -116,8 +117,7 @@ private:
     dPtr<dUIImage> m_mainLayer;
     dPtr<dUIImage> m_topLayer;
     dPtr<dUIDragIcon> m_dragIcon;
-    // Made once the edit box class is in the tree.
-    dPtr<dUIImage> m_hiddenEditBox;
+    dPtr<dUIEditBox> m_hiddenEditBox;
     dPtr<dUIImage> m_maskLayer;
     dPtr<dUIImageBox> m_modalLayer;
     dPtr<PopupList> m_popups;

@@ -4,9 +4,13 @@
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"
+#include "dUIEditBox.h"
 #include "dUIGroup.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUIListBox.h"
+#include "dUISuperText.h"
+#include "dUISuperTextUnderLineObj.h"
 
 namespace {
 
@@ -19,12 +23,22 @@ dPtr<dUIImage> Construct(int typeCode, const dPtr<dUIImage>& parent) {
         return MakePtr<dUIButton>(parent);
     case UITYPE_IMAGE_BUTTON:
         return MakePtr<dUIImageButton>(parent);
+    case UITYPE_EDIT_BOX:
+        return MakePtr<dUIEditBox>(parent);
+    case UITYPE_SUPER_TEXT:
+        return MakePtr<dUISuperText>(parent);
     case UITYPE_IMAGE_BOX:
         return MakePtr<dUIImageBox>(parent);
+    case UITYPE_LIST_BOX:
+        return MakePtr<dUIListBox>(parent);
     case UITYPE_GROUP:
         return MakePtr<dUIGroup>(parent);
     case UITYPE_ANI_IMAGE_BOX:
         return MakePtr<dUIAniImageBox>(parent);
+    case UITYPE_LIST_BOX_OBJ:
+        return MakePtr<dUIListBox::dUIListBoxObj>(parent);
+    case UITYPE_UNDERLINE_OBJ:
+        return MakePtr<dUISuperText::dUISuperTextUnderLineObj>(parent);
     default:
         // The root (22), the wait panel (30) and the classes only their owners make have no
         // row: markup passes codes from text.

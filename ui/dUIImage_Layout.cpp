@@ -243,11 +243,11 @@ void dUIImage::SetPadding(int left, int top, int right, int bottom) {
 }
 
 int dUIImage::PadH() {
-    return m_padLeft + m_padRight;
+    return ClampToInt(int64_t(m_padLeft) + m_padRight);
 }
 
 int dUIImage::PadV() {
-    return m_padTop + m_padBottom;
+    return ClampToInt(int64_t(m_padTop) + m_padBottom);
 }
 
 int dUIImage::PadLeft() {

@@ -138,7 +138,9 @@ int dUIImage::GetCursorStyle() {
 // -------------------------------------------------------------------------------------
 
 void dUIImage::SetTooltip(String tooltip) {
-    if (!m_tooltip.IsNull() && tooltip.IsNull() && g_tooltipOwner.Get() == this)
+    // The hide's listener may dispose the widget; the text is stored after it returns.
+    const dPtr<dUIImage> self(this);
+    if (!m_tooltip.IsNull() && tooltip.IsNull() && g_tooltipOwner == self)
         HideTooltip();
     m_tooltip = std::move(tooltip);
 }

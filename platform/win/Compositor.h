@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowSpans.h"
+
 #include <cstdint>
 
 // The software compositor's pixel arithmetic. Pixels are 0xAARRGGBB words, rows top first.
@@ -18,8 +20,19 @@ struct PixelRect {
 // with bilinear sampling and blended over the destination; only inside `clip` when it is given.
 // The first and last destination columns (rows) sample the first and last source columns
 // (rows), so equal sizes copy pixel for pixel. Null pixel arrays draw nothing.
+// `spans`, when given, holds one record per source row (RowSpans.h): pixels outside them are
+// not read. A source that overlaps the destination is read in pixel order, each pixel when its
+// destination pixel is reached.
 void BlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, const uint32_t* src,
-                int32_t srcW, int32_t srcH, PixelRect s, const PixelRect* clip);
+                int32_t srcW, int32_t srcH, PixelRect s, const PixelRect* clip,
+                const RowSpans* spans = nullptr);
+
+// Sets every pixel of `area` (cut to the bitmap) to 0, then BlitScaled with `area` as the clip:
+// in one pass where the draw copies equal sizes, writing each pixel of the area once. A null
+// source only clears.
+void ClearAndBlitScaled(uint32_t* dst, int32_t dstW, int32_t dstH, PixelRect d, const uint32_t* src,
+                        int32_t srcW, int32_t srcH, PixelRect s, PixelRect area,
+                        const RowSpans* spans = nullptr);
 
 // The colour at (x, y) of a w x h bitmap, interpolated between the pixel the position
 // truncates to and its right and lower neighbours (clamped to the bitmap). Outside: 0.

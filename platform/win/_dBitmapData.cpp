@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Below this width a row is a few cache lines: reading it costs less than keeping its record.
+constexpr int32_t kMinRecordedWidth = 64;
+
+} // namespace
+
 _dBitmapData::~_dBitmapData() {
     FreePixels();
 }
@@ -18,6 +25,7 @@ void _dBitmapData::Resize(int32_t newWidth, int32_t newHeight, uint32_t fill) {
     pixels = new uint32_t[count];
     ownsPixels = true;
     std::fill(pixels, pixels + count, fill);
+    InvalidateRows(0, height);
 }
 
 void _dBitmapData::Borrow(uint32_t* borrowed, int32_t newWidth, int32_t newHeight) {
@@ -31,6 +39,7 @@ void _dBitmapData::Borrow(uint32_t* borrowed, int32_t newWidth, int32_t newHeigh
 void _dBitmapData::Fill(uint32_t value) {
     if (pixels)
         std::fill(pixels, pixels + PixelCount(width, height), value);
+    InvalidateRows(0, height);
 }
 
 void _dBitmapData::FreePixels() {
@@ -38,4 +47,33 @@ void _dBitmapData::FreePixels() {
         delete[] pixels;
     pixels = nullptr;
     ownsPixels = false;
+    std::vector<RowSpans>().swap(rowSpans);
+    staleTop = staleBottom = 0;
+}
+
+void _dBitmapData::InvalidateRows(int64_t top, int64_t bottom) {
+    top = std::max<int64_t>(top, 0);
+    bottom = std::min<int64_t>(bottom, height);
+    if (top >= bottom)
+        return;
+    if (staleTop < staleBottom) {
+        top = std::min<int64_t>(top, staleTop);
+        bottom = std::max<int64_t>(bottom, staleBottom);
+    }
+    staleTop = int32_t(top);
+    staleBottom = int32_t(bottom);
+}
+
+const RowSpans* _dBitmapData::GetRowSpans() const {
+    if (!pixels || !ownsPixels || width < kMinRecordedWidth || width > RowSpans::kMaxWidth)
+        return nullptr;
+    if (rowSpans.size() != size_t(height)) {
+        rowSpans.assign(size_t(height), RowSpans{});
+        staleTop = 0;
+        staleBottom = height;
+    }
+    for (int32_t y = staleTop; y < staleBottom; ++y)
+        FindRowSpans(pixels + size_t(y) * size_t(width), width, rowSpans[size_t(y)]);
+    staleTop = staleBottom = 0;
+    return rowSpans.data();
 }

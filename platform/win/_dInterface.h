@@ -190,4 +190,6 @@ private:
     dPtr<_dSprite> hover;
     dPtr<_dSprite> hit;
     std::function<void()> presentHook;
+    // Inside Render: the dirty rectangle is still to be cleared, by the first sprite drawn.
+    bool clearPending{false};
 };

@@ -12,15 +12,14 @@ void _dInterface::Render() {
         dirty.Set(std::max(dirty.Left(), 0), std::max(dirty.Top(), 0),
                   std::min(dirty.Right(), backBuffer->GetWidth()),
                   std::min(dirty.Bottom(), backBuffer->GetHeight()));
-        uint32_t* pixels = backBuffer->GetPixels();
-        const size_t stride = size_t(backBuffer->GetWidth());
-        // A rectangle clamped to nothing (wholly outside the buffer) clears nothing; its left
-        // edge may lie past the end of the pixels.
-        if (dirty.Left() < dirty.Right())
-            for (int y = dirty.Top(); y < dirty.Bottom(); ++y)
-                std::fill(pixels + size_t(y) * stride + dirty.Left(),
-                          pixels + size_t(y) * stride + dirty.Right(), 0u);
+        // The clear is left to the first sprite drawn, which writes the whole rectangle in one
+        // pass; with no sprite drawn it is done on its own. A rectangle clamped to nothing
+        // (wholly outside the buffer) clears nothing.
+        clearPending = true;
         DrawSprite(root, dirty);
+        if (clearPending)
+            backBuffer->ClearAndBlit(nullptr, dRect(), dRect(), dirty);
+        clearPending = false;
         // The blend leaves premultiplied colour over the cleared area, which is what the
         // window takes: no conversion is needed before presenting.
     }
@@ -45,7 +44,12 @@ void _dInterface::DrawSubtree(const _dSprite& sprite, int64_t parentX, int64_t p
     if (sprite.GetBitmap() && width > 0 && height > 0) {
         const dRect d(ClampToInt(gx), ClampToInt(gy), ClampToInt(gx + width),
                       ClampToInt(gy + height));
-        backBuffer->Blit(*sprite.GetBitmap(), d, dRect(0, 0, width, height), &clip);
+        if (clearPending) {
+            clearPending = false;
+            backBuffer->ClearAndBlit(sprite.GetBitmap().Get(), d, dRect(0, 0, width, height), clip);
+        } else {
+            backBuffer->Blit(*sprite.GetBitmap(), d, dRect(0, 0, width, height), &clip);
+        }
     }
     // Children are not clipped to their parent.
     for (const dPtr<_dSprite>& child : sprite.GetChildren())

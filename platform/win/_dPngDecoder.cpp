@@ -11,6 +11,11 @@ namespace {
 
 const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 constexpr size_t kChunkOverhead = 12; // length, type, CRC
+// The window of rows the stream inflates into: about this many bytes, at least one row.
+constexpr size_t kWindowBytes = 32 * 1024;
+// IDAT chunks shorter than this are collected up to this size before they go to the stream:
+// each call of inflate costs, and some files cut their data into chunks of a few bytes.
+constexpr size_t kBatchBytes = 4096;
 
 uint32_t ReadBigEndian32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -20,14 +25,36 @@ bool IsType(const unsigned char type[4], const char* name) {
     return std::memcmp(type, name, 4) == 0;
 }
 
-template <class T> void ReleaseBuffer(std::vector<T>& buffer) {
-    std::vector<T>().swap(buffer);
+// The image data's stream: zlib header, 15-bit window. The Adler-32 of the inflated bytes is
+// never looked at, so it is not computed; the bytes are the same.
+bool StartStream(z_stream& stream) {
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    inflateValidate(&stream, 0);
+    return true;
 }
 
 } // namespace
 
+void _dPngDecoder::StreamEnd::operator()(z_stream_s* s) const {
+    inflateEnd(s);
+    delete s;
+}
+
+_dPngDecoder::_dPngDecoder() = default;
+_dPngDecoder::~_dPngDecoder() = default;
+
 void _dPngDecoder::Clear() {
-    *this = _dPngDecoder();
+    std::memset(signature, 0, sizeof signature);
+    width = height = 0;
+    bitDepth = colorType = compressionMethod = filterMethod = interlaceMethod = 0;
+    std::memset(palette, 0, sizeof palette);
+    pixels = PixelArray();
+    readPosition = nextPixel = 0;
+    column = 0;
+    idatStarted = idatDecoded = false;
+    ReleaseStream();
+    pixelsWritten = false;
 }
 
 // =============================================================================================
@@ -49,8 +76,8 @@ bool _dPngDecoder::Decode(const unsigned char* data, uint32_t length) {
         if (uint64_t(n) > length - offset - 8)
             break;
         const unsigned char* type = chunk + 4;
-        if (!idat.empty() && !idatDecoded && !IsType(type, "IDAT"))
-            DecodeCollected();
+        if (idatStarted && !idatDecoded && !IsType(type, "IDAT"))
+            FinishImageData();
         const ChunkResult result = HandleChunk(type, chunk + 8, n);
         if (result == ChunkResult::Fail)
             return false;
@@ -59,8 +86,12 @@ bool _dPngDecoder::Decode(const unsigned char* data, uint32_t length) {
         offset += kChunkOverhead + n;
     }
     // A file may end right after its image data.
-    if (!idat.empty() && !idatDecoded)
-        DecodeCollected();
+    if (idatStarted && !idatDecoded)
+        FinishImageData();
+    // Pixels no image data reached are 0.
+    if (!pixelsWritten && !pixels.empty())
+        std::memset(pixels.data(), 0, pixels.size() * sizeof(uint32_t));
+    pixelsWritten = true;
     return true;
 }
 
@@ -81,7 +112,8 @@ _dPngDecoder::ChunkResult _dPngDecoder::HandleChunk(const unsigned char type[4],
         compressionMethod = data[10];
         filterMethod = data[11];
         interlaceMethod = data[12];
-        pixels.assign(count, 0);
+        pixels = PixelArray(count);
+        pixelsWritten = false;
         nextPixel = 0;
     } else if (IsType(type, "PLTE")) {
         const uint32_t entries = std::min<uint32_t>(n / 3, 256);
@@ -95,9 +127,19 @@ _dPngDecoder::ChunkResult _dPngDecoder::HandleChunk(const unsigned char type[4],
         for (uint32_t i = 0; i < entries; ++i)
             palette[i] = (palette[i] & 0x00FFFFFFu) | uint32_t(data[i]) << 24;
     } else if (IsType(type, "IDAT")) {
-        // Only the first run of image data counts.
-        if (!idatDecoded)
-            idat.insert(idat.end(), data, data + n);
+        // Only the first run of image data counts; a chunk without data does not begin it.
+        if (!idatDecoded && n > 0) {
+            if (!idatStarted)
+                StartImageData();
+            if (!converting)
+                return ChunkResult::Continue;
+            if (idat.size() + n <= kBatchBytes) {
+                idat.insert(idat.end(), data, data + n);
+            } else {
+                FeedCollected();
+                FeedImageData(data, n);
+            }
+        }
     } else if (IsType(type, "IEND")) {
         return ChunkResult::End;
     }
@@ -144,23 +186,126 @@ bool _dPngDecoder::IsConvertedFormat() const {
     return bitDepth == 4 && colorType == 3;
 }
 
-void _dPngDecoder::DecodeCollected() {
-    // Other formats would be inflated only to be dropped: their pixels stay 0 either way.
-    if (IsConvertedFormat() && !pixels.empty()) {
-        const uint64_t size = uint64_t(height) * (uint64_t(RowBytes()) + 1);
-        inflated.assign(static_cast<size_t>(size), 0);
-        Inflate(idat.data(), idat.size(), inflated.data(), inflated.size());
-        ConvertRows();
+// The header cannot change within a run of IDAT chunks, so the run is read or dropped as a
+// whole from its start. Other formats would be inflated only to be dropped: their pixels stay
+// 0 either way.
+void _dPngDecoder::StartImageData() {
+    idatStarted = true;
+    converting = IsConvertedFormat() && !pixels.empty();
+    if (!converting)
+        return;
+    // Without a stream every row reads as zeros.
+    auto s = std::unique_ptr<z_stream_s, StreamEnd>(new z_stream{});
+    if (!StartStream(*s)) {
+        delete s.release();
+        return;
     }
-    ReleaseBuffer(inflated);
-    ReleaseBuffer(idat);
+    stream = std::move(s);
+    stride = RowBytes() + 1;
+    windowRows = std::min(std::max<size_t>(1, kWindowBytes / stride), size_t(height));
+    // Slot 0 holds the row above the window; before the first row it is never read.
+    inflated.assign((windowRows + 1) * stride, 0);
+    readPosition = slotsDone = 0;
+    rowsDone = 0;
+    streamEnded = false;
+}
+
+void _dPngDecoder::FeedCollected() {
+    if (!idat.empty())
+        FeedImageData(idat.data(), uint32_t(idat.size()));
+    idat.clear();
+}
+
+void _dPngDecoder::FeedImageData(const unsigned char* data, uint32_t n) {
+    if (!stream || streamEnded)
+        return;
+    z_stream& s = *stream;
+    s.next_in = const_cast<Bytef*>(data);
+    s.avail_in = n;
+    const size_t windowBytes = windowRows * stride;
+    unsigned char* window = inflated.data() + stride;
+    while (s.avail_in > 0 && rowsDone < height) {
+        s.next_out = window + readPosition;
+        s.avail_out = static_cast<uInt>(windowBytes - readPosition);
+        const uInt inBefore = s.avail_in, outBefore = s.avail_out;
+        // Z_FINISH spares zlib a copy of the output into its own window when the stream ends
+        // in this call; otherwise it goes on as without it. A damaged or short stream is not an
+        // error here: what it gave is kept.
+        const int result = inflate(&s, Z_FINISH);
+        readPosition = windowBytes - s.avail_out;
+        ConvertCompleteRows();
+        if (result == Z_STREAM_END || result == Z_NEED_DICT ||
+            (result < 0 && result != Z_BUF_ERROR)) {
+            streamEnded = true;
+            break;
+        }
+        // Z_BUF_ERROR: the window is full (converted above, so there is room again) or the
+        // chunk's data is used up.
+        if (s.avail_in == inBefore && s.avail_out == outBefore)
+            break;
+    }
+}
+
+void _dPngDecoder::ConvertCompleteRows() {
+    while (rowsDone < height && (slotsDone + 1) * stride <= readPosition) {
+        ConvertRowAt(slotsDone);
+        ++slotsDone;
+    }
+    // A full window starts again, its last row kept as the row above.
+    if (slotsDone == windowRows) {
+        std::memcpy(inflated.data(), inflated.data() + windowRows * stride, stride);
+        readPosition = slotsDone = 0;
+    }
+}
+
+void _dPngDecoder::ConvertRowAt(size_t slot) {
+    unsigned char* line = inflated.data() + (slot + 1) * stride + 1;
+    const unsigned char filter = line[-1];
+    if (filter != 0) {
+        const size_t bpp = std::max<size_t>(1, BitsPerPixel() / 8);
+        UnfilterRow(filter, line, rowsDone > 0 ? line - stride : nullptr, stride - 1, bpp);
+    }
+    ConvertRow(line, pixels.data() + nextPixel);
+    nextPixel += size_t(width);
+    column = width;
+    ++rowsDone;
+}
+
+void _dPngDecoder::FinishImageData() {
+    FeedCollected();
+    if (stream && rowsDone < height) {
+        // The row the stream stopped in: its missing bytes are zeros.
+        unsigned char* window = inflated.data() + stride;
+        const size_t rowEnd = (slotsDone + 1) * stride;
+        std::memset(window + readPosition, 0, rowEnd - readPosition);
+        readPosition = rowEnd;
+        ConvertCompleteRows();
+    }
+    if (converting) {
+        // The rows after it are all zeros with filter 0: each pixel is what a zero byte gives.
+        const uint32_t zero = colorType == 2 ? 0xFF000000u : colorType == 3 ? palette[0] : 0u;
+        std::fill(pixels.data() + nextPixel, pixels.data() + pixels.size(), zero);
+        nextPixel = pixels.size();
+        pixelsWritten = true;
+    }
+    ReleaseStream();
     idatDecoded = true;
+}
+
+void _dPngDecoder::ReleaseStream() {
+    stream.reset();
+    std::vector<unsigned char>().swap(inflated);
+    std::vector<unsigned char>().swap(idat);
+    streamEnded = false;
+    converting = false;
+    stride = windowRows = slotsDone = 0;
+    rowsDone = 0;
 }
 
 size_t _dPngDecoder::Inflate(const unsigned char* in, size_t inLength, unsigned char* out,
                              size_t outLength) {
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    if (!StartStream(stream))
         return 0;
     stream.next_in = const_cast<Bytef*>(in);
     stream.avail_in = static_cast<uInt>(inLength);
@@ -171,51 +316,6 @@ size_t _dPngDecoder::Inflate(const unsigned char* in, size_t inLength, unsigned 
     const size_t written = outLength - stream.avail_out;
     inflateEnd(&stream);
     return written;
-}
-
-// =============================================================================================
-// Conversion
-// =============================================================================================
-
-void _dPngDecoder::ConvertRows() {
-    if (!IsConvertedFormat() || width <= 0)
-        return;
-    const size_t rowBytes = RowBytes();
-    const size_t stride = rowBytes + 1;
-    const size_t bpp = std::max<size_t>(1, BitsPerPixel() / 8);
-    const size_t rows = inflated.size() / stride;
-    const size_t total = pixels.size();
-
-    for (size_t r = 0; r < rows; ++r) {
-        readPosition = r * stride;
-        unsigned char* line = inflated.data() + readPosition + 1;
-        const unsigned char filter = line[-1];
-        if (filter != 0)
-            UnfilterRow(filter, line, r > 0 ? line - stride : nullptr, rowBytes, bpp);
-
-        const size_t count = std::min<size_t>(size_t(width), total - nextPixel);
-        uint32_t* out = pixels.data() + nextPixel;
-        const unsigned char* in = line;
-        if (colorType == 3 && bitDepth == 8) {
-            for (size_t k = 0; k < count; ++k)
-                out[k] = palette[in[k]];
-        } else if (colorType == 3) { // 4 bits, high nibble first
-            for (size_t k = 0; k < count; ++k) {
-                const unsigned char byte = in[k >> 1];
-                out[k] = palette[(k & 1) ? (byte & 0x0F) : (byte >> 4)];
-            }
-        } else if (colorType == 2) {
-            for (size_t k = 0; k < count; ++k, in += 3)
-                out[k] = 0xFF000000u | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
-        } else {
-            for (size_t k = 0; k < count; ++k, in += 4)
-                out[k] =
-                    uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
-        }
-        nextPixel += count;
-        column = static_cast<int32_t>(count);
-    }
-    readPosition = rows * stride;
 }
 
 uint32_t _dPngDecoder::GetPixel(int32_t column, int32_t row) const {

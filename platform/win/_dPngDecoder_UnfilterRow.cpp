@@ -155,6 +155,18 @@ void _dPngDecoder::UnfilterRow(unsigned char filter, unsigned char* row, const u
         return;
     }
 #if defined(__SSE2__)
+    if (filter == 2 && above) {
+        // Up: every byte on its own, sixteen at a time.
+        size_t i = 0;
+        for (; i + 16 <= rowBytes; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, b));
+        }
+        for (; i < rowBytes; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + above[i]);
+        return;
+    }
     if (above || filter == 1) {
         if (bpp == 4 && rowBytes % 4 == 0 && UnfilterPixels<4>(filter, row, above, rowBytes))
             return;

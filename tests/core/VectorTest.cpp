@@ -169,6 +169,47 @@ TEST_F(VectorTest, RemovedElementGoesAfterTheVectorIsConsistent) {
     EXPECT_EQ(seenCount, 2);
 }
 
+TEST_F(VectorTest, ResizeAddsEmptySlotsOrReleasesTheTail) {
+    int destroyed = 0;
+    std::vector<dPtr<Probe>> kept;
+    dPtr<Probes> v = Filled(kept, 3, &destroyed);
+    v->Resize(20);
+    EXPECT_EQ(v->Count(), 20);
+    EXPECT_EQ(v->Capacity(), 32);
+    EXPECT_EQ(Order(v, kept), (std::vector<int>{0,  1,  2,  -1, -1, -1, -1, -1, -1, -1,
+                                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    v->Set(5, kept[0]);
+
+    kept.resize(1); // the vector holds the only references of elements 1 and 2
+    v->Resize(1);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(v->Count(), 1);
+    EXPECT_EQ(v->Capacity(), 32);
+    EXPECT_EQ(kept[0]->RefCount(), 2); // slot 5 let go of it
+    v->Resize(6);
+    EXPECT_TRUE(v->At(5).IsNull()); // a regrown slot is empty, not the old element
+
+    v->Resize(-1);
+    EXPECT_EQ(v->Count(), 6);
+    v->Resize(0);
+    EXPECT_EQ(v->Count(), 0);
+
+    dVector<Float> fractions;
+    fractions.Resize(3);
+    EXPECT_EQ(fractions.Count(), 3);
+    EXPECT_EQ(fractions.At(2).Value(), 0.0f);
+}
+
+TEST_F(VectorTest, ResizeReleasesAfterTheCountIsUpdated) {
+    dPtr<dVector<dPtr<dObject>>> v = MakePtr<dVector<dPtr<dObject>>>();
+    int seenCount = -1;
+    v->Push(MakePtr<Probe>());
+    v->Push(MakePtr<Witness>(v.Get(), &seenCount));
+    v->Push(MakePtr<Probe>());
+    v->Resize(1);
+    EXPECT_EQ(seenCount, 1);
+}
+
 TEST_F(VectorTest, DestructionReleasesEveryElement) {
     int destroyed = 0;
     {

@@ -260,4 +260,71 @@ TEST(BlitScaled, MatchesOracleOnRandomInput) {
     }
 }
 
+// Sources with long transparent gaps, drawn with their row records and with the clear merged
+// into the draw, against clearing and drawing with the oracle. Some draw a bitmap into itself.
+TEST(BlitScaled, RowRecordsAndTheMergedClearMatchTheOracle) {
+    std::mt19937 rng(404);
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const uint32_t alphas[] = {0, 1, 128, 254, 255, 255};
+    for (int iteration = 0; iteration < 3000; ++iteration) {
+        const int32_t sw = in(1, 120), sh = in(1, 12), dw = in(1, 130), dh = in(1, 14);
+        Pixels src(size_t(sw) * sh), dst(size_t(dw) * dh);
+        const int gapFrom = in(0, sw), gapTo = in(gapFrom, sw);
+        for (int32_t i = 0; i < sw * sh; ++i) {
+            const bool inGap = i % sw >= gapFrom && i % sw < gapTo && in(0, 30) != 0;
+            src[size_t(i)] = (inGap ? 0 : alphas[in(0, 5)]) << 24 | (rng() & 0xFFFFFF);
+        }
+        for (uint32_t& p : dst)
+            p = alphas[in(0, 5)] << 24 | (rng() & 0xFFFFFF);
+        std::vector<RowSpans> spans(static_cast<size_t>(sh));
+        for (int32_t y = 0; y < sh; ++y)
+            FindRowSpans(src.data() + size_t(y) * sw, sw, spans[size_t(y)]);
+        PixelRect s = R(in(-4, sw), in(-4, sh), 0, 0);
+        s.right = s.left + in(0, sw + 4);
+        s.bottom = s.top + in(0, sh + 4);
+        PixelRect d = R(in(-10, dw), in(-10, dh), 0, 0);
+        if (in(0, 3)) {
+            d.right = d.left + (s.right - s.left);
+            d.bottom = d.top + (s.bottom - s.top);
+        } else {
+            d.right = d.left + in(0, dw + 10);
+            d.bottom = d.top + in(0, dh + 10);
+        }
+        PixelRect area = R(in(-5, dw), in(-5, dh), 0, 0);
+        area.right = area.left + in(0, dw + 5);
+        area.bottom = area.top + in(0, dh + 5);
+        const oracle::Rect oarea = O(area);
+        const bool self = in(0, 9) == 0;
+
+        Pixels drawn = dst, cleared = dst, slowDrawn = dst, slowCleared = dst;
+        if (self) {
+            BlitScaled(drawn.data(), dw, dh, d, drawn.data(), dw, dh, s, &area);
+            ClearAndBlitScaled(cleared.data(), dw, dh, d, cleared.data(), dw, dh, s, area);
+            oracle::BlitScaled(slowDrawn.data(), dw, dh, O(d), slowDrawn.data(), dw, dh, O(s),
+                               &oarea);
+            for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, dh); ++y)
+                for (int32_t x = std::max(area.left, 0); x < std::min(area.right, dw); ++x)
+                    slowCleared[size_t(y) * dw + x] = 0;
+            oracle::BlitScaled(slowCleared.data(), dw, dh, O(d), slowCleared.data(), dw, dh, O(s),
+                               &oarea);
+        } else {
+            BlitScaled(drawn.data(), dw, dh, d, src.data(), sw, sh, s, &area, spans.data());
+            ClearAndBlitScaled(cleared.data(), dw, dh, d, src.data(), sw, sh, s, area,
+                               spans.data());
+            oracle::BlitScaled(slowDrawn.data(), dw, dh, O(d), src.data(), sw, sh, O(s), &oarea);
+            for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, dh); ++y)
+                for (int32_t x = std::max(area.left, 0); x < std::min(area.right, dw); ++x)
+                    slowCleared[size_t(y) * dw + x] = 0;
+            oracle::BlitScaled(slowCleared.data(), dw, dh, O(d), src.data(), sw, sh, O(s), &oarea);
+        }
+        ASSERT_EQ(drawn, slowDrawn) << "iteration " << iteration;
+        ASSERT_EQ(cleared, slowCleared) << "iteration " << iteration;
+    }
+    // A null source only clears.
+    Pixels dst(12, 0xFFFFFFFFu);
+    ClearAndBlitScaled(dst.data(), 4, 3, R(0, 0, 4, 3), nullptr, 4, 3, R(0, 0, 4, 3),
+                       R(1, 1, 9, 9));
+    EXPECT_EQ(dst, (Pixels{~0u, ~0u, ~0u, ~0u, ~0u, 0, 0, 0, ~0u, 0, 0, 0}));
+}
+
 } // namespace

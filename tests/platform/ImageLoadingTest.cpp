@@ -1,4 +1,5 @@
 #include "EmbeddedFiles.h"
+#include "PngFileBuilder.h"
 #include "_dBitmapData.h"
 #include "_dInterface.h"
 #include "_dPngDecoder.h"
@@ -131,4 +132,34 @@ TEST_F(ImageLoading, ASecondImageReplacesSizeAndPixels) {
         for (int32_t column = 0; column < 24; ++column)
             ASSERT_EQ(bitmap->GetPixels()[row * 24 + column], decoder.GetPixel(column, row));
     EXPECT_EQ(btncCorner >> 24, 0xFFu); // RGB: opaque
+}
+
+// The image data is decoded straight into the array the bitmap takes over, so a file that fails
+// after its pixels were decoded (a later unusable IHDR) must still leave the bitmap as it was;
+// one that decodes gives the decoder's pixels, 0 x 0 without a header.
+TEST_F(ImageLoading, LoadingBytesReplacesThePixelsOnlyWhenTheFileDecodes) {
+    using namespace pngtest;
+    const Bytes rows = {0, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12};
+    Bytes good = Signature();
+    AppendChunk(good, "IHDR", Ihdr(2, 2, 8, 2));
+    AppendChunk(good, "IDAT", Compress(rows));
+    Bytes failing = good;
+    AppendChunk(failing, "tEXt", {'a', 0, 'b'});
+    AppendChunk(failing, "IHDR", Ihdr(0, 2, 8, 2));
+    AppendChunk(good, "IEND", {});
+
+    dPtr<_dBitmapData> bitmap = MakeBitmap();
+    EXPECT_FALSE(bitmap->LoadPng(failing.data(), uint32_t(failing.size())));
+    EXPECT_TRUE(KeepsItsPixels(*bitmap));
+
+    ASSERT_TRUE(bitmap->LoadPng(good.data(), uint32_t(good.size())));
+    ASSERT_EQ(bitmap->GetWidth(), 2);
+    const _dBitmapData& loaded = *bitmap;
+    EXPECT_EQ(std::vector<uint32_t>(loaded.GetPixels(), loaded.GetPixels() + 4),
+              (std::vector<uint32_t>{0xFF010203u, 0xFF040506u, 0xFF070809u, 0xFF0A0B0Cu}));
+
+    const Bytes headerless = Signature();
+    ASSERT_TRUE(bitmap->LoadPng(headerless.data(), uint32_t(headerless.size())));
+    EXPECT_EQ(bitmap->GetWidth(), 0);
+    EXPECT_FALSE(bitmap->HasPixels());
 }

@@ -1,4 +1,5 @@
 #include "LibpngReference.h"
+#include "PngCorpus.h"
 #include "PngFileBuilder.h"
 #include "_dPngDecoder.h"
 
@@ -376,92 +377,6 @@ TEST(PngDecode, GetPixelOutsideTheImageIsZero) {
 // where available, against libpng
 // =============================================================================================
 
-namespace {
-
-struct CorpusImage {
-    std::string name;
-    Bytes file;
-    std::vector<uint32_t> expected;
-    int32_t width, height;
-};
-
-std::vector<CorpusImage> MakeCorpus() {
-    std::vector<CorpusImage> corpus;
-    std::mt19937 random(12345);
-    struct Format {
-        int depth, colorType;
-        bool trns;
-    };
-    const Format formats[] = {{8, 2, false}, {8, 6, false}, {8, 3, false},
-                              {8, 3, true},  {4, 3, false}, {4, 3, true}};
-    const int32_t widths[] = {1, 2, 3, 5, 17, 64};
-    const Bytes filterSets[] = {{0}, {1}, {2}, {3}, {4}, {0, 1, 2, 3, 4}, {4, 3, 2, 1}};
-    for (const Format& f : formats)
-        for (int32_t width : widths)
-            for (size_t fs = 0; fs < std::size(filterSets); ++fs) {
-                PngSpec spec;
-                spec.width = width;
-                spec.height = 6;
-                spec.depth = f.depth;
-                spec.colorType = f.colorType;
-                spec.filters = filterSets[fs];
-                spec.idatChunk = 1 + random() % 64;
-                const int entries = f.depth == 4 ? 16 : 256;
-                std::vector<uint32_t> palette(256, 0);
-                if (f.colorType == 3) {
-                    for (int i = 0; i < entries; ++i) {
-                        const unsigned char rgb[3] = {static_cast<unsigned char>(random()),
-                                                      static_cast<unsigned char>(random()),
-                                                      static_cast<unsigned char>(random())};
-                        spec.palette.insert(spec.palette.end(), rgb, rgb + 3);
-                        palette[size_t(i)] =
-                            0xFF000000u | uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
-                    }
-                    if (f.trns)
-                        for (int i = 0; i < entries / 2; ++i) {
-                            spec.trns.push_back(static_cast<unsigned char>(random()));
-                            palette[size_t(i)] =
-                                (palette[size_t(i)] & 0xFFFFFFu) | uint32_t(spec.trns.back()) << 24;
-                        }
-                }
-                const size_t rowBytes = RowBytesOf(spec);
-                Bytes raw(rowBytes * size_t(spec.height));
-                // Smooth content so that every predictor gets real work, noise so that it wraps.
-                for (size_t i = 0; i < raw.size(); ++i)
-                    raw[i] = static_cast<unsigned char>(i * 3 + random() % 8);
-                if (f.colorType == 3 && f.depth == 4 && width % 2) // padding nibble: any value
-                    for (int32_t r = 0; r < spec.height; ++r)
-                        raw[size_t(r) * rowBytes + rowBytes - 1] |= 0x0F;
-
-                std::vector<uint32_t> expected;
-                for (int32_t r = 0; r < spec.height; ++r) {
-                    const unsigned char* row = raw.data() + size_t(r) * rowBytes;
-                    for (int32_t x = 0; x < width; ++x) {
-                        if (f.colorType == 2)
-                            expected.push_back(0xFF000000u | uint32_t(row[3 * x]) << 16 |
-                                               uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2]);
-                        else if (f.colorType == 6)
-                            expected.push_back(uint32_t(row[4 * x + 3]) << 24 |
-                                               uint32_t(row[4 * x]) << 16 |
-                                               uint32_t(row[4 * x + 1]) << 8 | row[4 * x + 2]);
-                        else if (f.depth == 8)
-                            expected.push_back(palette[row[x]]);
-                        else
-                            expected.push_back(
-                                palette[(x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4) % entries]);
-                    }
-                }
-                const std::string name = "depth " + std::to_string(f.depth) + " type " +
-                                         std::to_string(f.colorType) + (f.trns ? " tRNS" : "") +
-                                         " width " + std::to_string(width) + " filters #" +
-                                         std::to_string(fs);
-                corpus.push_back({name, BuildPng(spec, raw), expected, width, spec.height});
-            }
-    return corpus;
-}
-
-} // namespace
-
 TEST(PngDecode, CorpusMatchesTheRawPixels) {
     for (const CorpusImage& image : MakeCorpus()) {
         _dPngDecoder d;
@@ -487,3 +402,86 @@ TEST(PngDecode, CorpusMatchesLibpng) {
     }
 }
 #endif
+
+// =============================================================================================
+// Images taller than the decoder's window of rows, whole and with their stream cut anywhere,
+// in IDAT chunks that split rows: against inflating the whole stream in one call into a
+// zeroed buffer, then unfiltering and converting row by row
+// =============================================================================================
+
+namespace {
+
+// The pixels of a file with this header and stream, read the plain way.
+std::vector<uint32_t> DecodeInOneCall(const PngSpec& spec, const Bytes& stream,
+                                      const std::vector<uint32_t>& palette) {
+    const size_t rowBytes = RowBytesOf(spec), stride = rowBytes + 1;
+    const size_t bpp = spec.colorType == 6 ? 4 : spec.colorType == 2 ? 3 : 1;
+    Bytes inflated(stride * size_t(spec.height), 0);
+    _dPngDecoder::Inflate(stream.data(), stream.size(), inflated.data(), inflated.size());
+    std::vector<uint32_t> out;
+    for (int32_t r = 0; r < spec.height; ++r) {
+        unsigned char* row = inflated.data() + size_t(r) * stride + 1;
+        _dPngDecoder::UnfilterRow(row[-1], row, r > 0 ? row - stride : nullptr, rowBytes, bpp);
+        for (int32_t x = 0; x < spec.width; ++x) {
+            const unsigned char* p = row + size_t(x) * bpp;
+            if (spec.colorType == 6)
+                out.push_back(uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 |
+                              p[2]);
+            else if (spec.colorType == 2)
+                out.push_back(0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            else if (spec.depth == 8)
+                out.push_back(palette[row[x]]);
+            else
+                out.push_back(palette[x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(PngDecode, TallImagesAndCutStreamsMatchInflatingInOneCall) {
+    std::mt19937 random(77);
+    struct Format {
+        int depth, colorType;
+    };
+    const Format formats[] = {{8, 6}, {8, 2}, {8, 3}, {4, 3}};
+    for (const Format& f : formats) {
+        PngSpec spec;
+        spec.width = 301;
+        spec.height = 150;
+        spec.depth = f.depth;
+        spec.colorType = f.colorType;
+        spec.filters = {0, 1, 2, 3, 4, 2, 2};
+        std::vector<uint32_t> palette(256, 0);
+        if (f.colorType == 3)
+            for (int i = 0; i < (1 << f.depth); ++i) {
+                const unsigned char rgb[3] = {static_cast<unsigned char>(random()),
+                                              static_cast<unsigned char>(random()), 7};
+                spec.palette.insert(spec.palette.end(), rgb, rgb + 3);
+                palette[size_t(i)] = 0xFF000000u | uint32_t(rgb[0]) << 16 | rgb[1] << 8 | 7;
+            }
+        const size_t rowBytes = RowBytesOf(spec);
+        Bytes raw(rowBytes * size_t(spec.height));
+        for (size_t i = 0; i < raw.size(); ++i)
+            raw[i] = static_cast<unsigned char>(i % rowBytes / 3 + i / rowBytes + random() % 4);
+        const size_t bpp = f.colorType == 6 ? 4 : f.colorType == 2 ? 3 : 1;
+        const Bytes stream = Compress(FilterRows(raw, rowBytes, bpp, spec.filters));
+        for (size_t cut : {stream.size(), stream.size() * 3 / 5, stream.size() / 7, size_t(40)}) {
+            const Bytes part(stream.begin(), stream.begin() + long(cut));
+            Bytes file = Signature();
+            AppendChunk(file, "IHDR", Ihdr(spec.width, spec.height, spec.depth, spec.colorType));
+            if (!spec.palette.empty())
+                AppendChunk(file, "PLTE", spec.palette);
+            for (size_t at = 0; at < part.size(); at += 777)
+                AppendChunk(file, "IDAT",
+                            Bytes(part.begin() + long(at),
+                                  part.begin() + long(std::min(at + 777, part.size()))));
+            AppendChunk(file, "IEND", {});
+            _dPngDecoder d;
+            ASSERT_TRUE(DecodeBytes(d, file));
+            EXPECT_EQ(AllPixels(d), DecodeInOneCall(spec, part, palette))
+                << f.depth << "/" << f.colorType << " cut at " << cut << " of " << stream.size();
+        }
+    }
+}

@@ -1,4 +1,4 @@
-#include "CompositorOracle.h"
+#include "OracleRepaint.h"
 #include "PlatformFixture.h"
 
 #include <algorithm>
@@ -167,22 +167,6 @@ TEST_F(Render, ABackBufferWithoutPixelsIsLeftAlone) {
 
 // ---- Against the per-pixel formulas ------------------------------------------------------
 
-// What Render must produce, drawn with the oracle's blit.
-void ExpectedSubtree(std::vector<uint32_t>& out, int w, int h, const _dSprite& sprite, int originX,
-                     int originY, const oracle::Rect& clip) {
-    if (!sprite.IsVisible())
-        return;
-    const int gx = originX + sprite.GetX(), gy = originY + sprite.GetY();
-    const dPtr<_dBitmapData>& bitmap = sprite.GetBitmap();
-    if (bitmap && bitmap->HasPixels() && sprite.GetWidth() > 0 && sprite.GetHeight() > 0)
-        oracle::BlitScaled(out.data(), w, h,
-                           {gx, gy, gx + sprite.GetWidth(), gy + sprite.GetHeight()},
-                           bitmap->GetPixels(), bitmap->GetWidth(), bitmap->GetHeight(),
-                           {0, 0, sprite.GetWidth(), sprite.GetHeight()}, &clip);
-    for (const dPtr<_dSprite>& child : sprite.GetChildren())
-        ExpectedSubtree(out, w, h, *child, gx, gy, clip);
-}
-
 TEST_F(Render, MatchesOracleOnRandomTreesAndChanges) {
     std::mt19937 rng(99);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -227,15 +211,7 @@ TEST_F(Render, MatchesOracleOnRandomTreesAndChanges) {
                         MakePtr<dRect>(in(-20, kW), in(-20, kH), in(0, kW + 20), in(0, kH + 20)));
                 }
             }
-            const dRect dirty = platform.GetDirty();
-            if (dirty.Right() != dirty.Left() && dirty.Bottom() != dirty.Top()) {
-                const oracle::Rect clip{std::max(dirty.Left(), 0), std::max(dirty.Top(), 0),
-                                        std::min(dirty.Right(), kW), std::min(dirty.Bottom(), kH)};
-                for (int y = clip.top; y < clip.bottom; ++y)
-                    for (int x = clip.left; x < clip.right; ++x)
-                        expected[size_t(y) * kW + x] = 0;
-                ExpectedSubtree(expected, kW, kH, *platform.GetRoot(), 0, 0, clip);
-            }
+            RepaintWithOracle(expected, kW, kH, *platform.GetRoot(), platform.GetDirty());
             platform.Render();
             ASSERT_EQ(window, expected) << "tree " << tree << ", frame " << frame;
         }

@@ -2,6 +2,7 @@
 // children, alignment, edge distances, padding and restacking.
 #include "WidgetFixture.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -205,6 +206,10 @@ TEST_F(Layout, PaddingAndAlignmentAreStored) {
     EXPECT_EQ(w->PadV(), 6);
     EXPECT_EQ(w->PadLeft(), 1);
     EXPECT_EQ(w->PadTop(), 2);
+    // Margins read from the skin atlas may be any numbers: their sums end at the int range.
+    w->SetPadding(INT_MAX, INT_MIN, 1, -1);
+    EXPECT_EQ(w->PadH(), INT_MAX);
+    EXPECT_EQ(w->PadV(), INT_MIN);
     w->SetAlign(UIALIGN_RIGHT, 3);
     EXPECT_EQ(w->GetAlign(0), UIALIGN_RIGHT);
 }

@@ -160,6 +160,22 @@ TEST_F(Text, AHideListenerThatDisposesTheWidgetEndsOnce) {
     EXPECT_FALSE(g_tooltipOwner);
 }
 
+// Only the parent holds the widget, as when it clears its own tooltip: the hide's listener
+// disposes it, and clearing the text must not outlive it.
+TEST_F(Text, ClearingTheShownTooltipOfAWidgetTheHideDisposes) {
+    const dPtr<dUIImage> parent = Make();
+    dUIImage* w = MakePtr<dUIImage>(parent).Get();
+    w->SetTooltip("tip");
+    const dPtr<RecordingListener> events = MakePtr<RecordingListener>();
+    w->SetEventListener(events);
+    events->onEvent = [w](dPtr<dUIEvent>) { w->Dispose(); };
+    g_tooltipOwner = dPtr<dUIImage>(w);
+    w->SetTooltip(String());
+    EXPECT_EQ(events->Codes(), (Codes{UIEVENT_TOOLTIP}));
+    EXPECT_FALSE(g_tooltipOwner);
+    EXPECT_TRUE(Children(parent).empty());
+}
+
 // RenderText of "ab": this platform draws one 15-pixel cell per character.
 TEST_F(Text, RenderTextIntoTheBitmapSizesTheWidget) {
     const dPtr<dUIImage> w = Make(nullptr, 10, 10, 1, 1);

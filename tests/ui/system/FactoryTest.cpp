@@ -6,6 +6,8 @@
 #include "dUIImageBitmapData.h"
 #include "dUIImageBox.h"
 #include "dUIImageButton.h"
+#include "dUISuperText.h"
+#include "dUISuperTextUnderLineObj.h"
 #include "dUIWaitPannel.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,9 @@ TEST_F(FactoryTest, EachOfTheThirteenCodesBuildsItsClass) {
          UITYPE_IMAGE_BOX},
         {UITYPE_GROUP, "group", Is<dUIGroup>, UITYPE_GROUP},
         {UITYPE_ANI_IMAGE_BOX, "animated box", Is<dUIAniImageBox>, UITYPE_ANI_IMAGE_BOX},
+        {UITYPE_SUPER_TEXT, "rich text", Is<dUISuperText>, UITYPE_SUPER_TEXT},
+        {UITYPE_UNDERLINE_OBJ, "link hit object", Is<dUISuperText::dUISuperTextUnderLineObj>,
+         UITYPE_UNDERLINE_OBJ},
     };
     for (const auto& c : cases) {
         dPtr<dUIImage> parent = MakePtr<dUIImage>(MainLayer());

@@ -179,6 +179,8 @@ const ParseCase kCases[] = {
     {"factory type, tooltip and text",
      TOK(I, 00000000) U"'type=7|width=5|height=6|tooltip=tip|text=t'", U"\u3000",
      {"[0,1) c=ffffffff s=0 f=Arial obj=5x6"}, {"type7 5x6 @0/0 tip=tip mouse text=t"}, 0, true},
+    {"a label as inline object", TOK(I, 00000000) U"'type=6|text=hi|width=30|height=9'", U"\u3000",
+     {"[0,1) c=ffffffff s=0 f=Arial obj=30x9"}, {"type6 30x9 @0/0 text=hi"}, 0, true},
     {"type the factory cannot make keeps its placeholder",
      TOK(I, 00000000) U"'type=99|file=bk.png|width=5|height=5'y", U"\u3000y",
      {"[0,1) c=ffffffff s=0 f=Arial", "[1,2) " + kWhite}, {"none @0/0 file=bk.png"}, 0, true},

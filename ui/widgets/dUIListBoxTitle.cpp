@@ -1,0 +1,42 @@
+#include "dUIListBox.h"
+#include "dUISuperText.h"
+
+dUIListBox::dUIListBoxTitle::dUIListBoxTitle(dPtr<dUIImage> parent)
+    : dUIButton(std::move(parent)) {}
+
+dUIListBox::dUIListBoxTitle::~dUIListBoxTitle() = default;
+
+void dUIListBox::dUIListBoxTitle::SetText(String text) {
+    dUIButton::SetText(std::move(text));
+    PlaceSortArrow();
+}
+
+void dUIListBox::dUIListBoxTitle::SetSortMode(int mode) {
+    if (mode == m_sortMode)
+        return;
+    m_sortMode = mode;
+    if (mode == 0) {
+        if (m_sortArrow)
+            m_sortArrow->SetVisible(false);
+        return;
+    }
+    if (!m_sortArrow) {
+        m_sortArrow = MakePtr<dUIImageBox>(dPtr<dUIImage>(this));
+        m_sortArrow->SetAlpha(128, 0);
+    }
+    m_sortArrow->SetVisible(true);
+    if (mode == 1)
+        m_sortArrow->SetImageList("列表排序上正常");
+    else if (mode == 2)
+        m_sortArrow->SetImageList("列表排序下正常");
+    PlaceSortArrow();
+}
+
+void dUIListBox::dUIListBoxTitle::PlaceSortArrow() {
+    if (!m_sortArrow || !m_caption)
+        return;
+    // Right-aligned, centred on the caption.
+    m_sortArrow->SetPosition(GetWidth() - 2 - m_sortArrow->GetWidth(),
+                             m_caption->GetY() +
+                                 (m_caption->GetHeight() - m_sortArrow->GetHeight()) / 2);
+}
