@@ -1,5 +1,7 @@
 #include "CVostrelApp.h"
 
+#include "CVostrelDlg.h"
+
 #include <commctrl.h>
 
 CVostrelApp g_theApp;
@@ -15,6 +17,9 @@ BOOL CVostrelApp::InitInstance() {
     InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
     AfxEnableControlContainer();
-    // The main dialog comes with the widget toolkit.
+
+    CVostrelDlg dialog;
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
     return FALSE;
 }

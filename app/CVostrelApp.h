@@ -8,8 +8,8 @@ public:
     CVostrelApp() = default;
     ~CVostrelApp() override = default;
 
-    // Prepares the common controls and control hosting; answers FALSE, so the program ends when
-    // it returns.
+    // Prepares the common controls and control hosting, then runs the main dialog modally;
+    // answers FALSE, so the program ends when the dialog does.
     BOOL InitInstance() override;
 
     DECLARE_MESSAGE_MAP()

@@ -12,6 +12,8 @@
 #define LAUNCHER_ABOUT_VERSION "Vostrel，1.0 版"
 #define LAUNCHER_ABOUT_COPYRIGHT "版权所有 (C) 2024 Vostrel 开发组"
 #define LAUNCHER_ABOUT_MENU_ITEM "关于 Vostrel(&A)..."
+// The close button's question, captioned with LAUNCHER_CAPTION.
+#define LAUNCHER_EXIT_QUESTION "亲爱的玩家，您确认要退出游戏吗？"
 
 #ifndef RC_INVOKED
 // A narrow literal joined to L"" becomes wide, character by character of the UTF-8 source.
@@ -21,4 +23,5 @@ inline constexpr wchar_t kLauncherAboutCaption[] = L"" LAUNCHER_ABOUT_CAPTION;
 inline constexpr wchar_t kLauncherAboutVersion[] = L"" LAUNCHER_ABOUT_VERSION;
 inline constexpr wchar_t kLauncherAboutCopyright[] = L"" LAUNCHER_ABOUT_COPYRIGHT;
 inline constexpr wchar_t kLauncherAboutMenuItem[] = L"" LAUNCHER_ABOUT_MENU_ITEM;
+inline constexpr wchar_t kLauncherExitQuestion[] = L"" LAUNCHER_EXIT_QUESTION;
 #endif

@@ -6,6 +6,7 @@
 //   find [--title T] [--class C] [--owner HWND]   top-level windows, one handle a line
 //   info HWND                                     rectangle, states, styles, owner
 //   text HWND ID                                  the text of child ID of a dialog
+//   children HWND                                 id, class and text of each child window
 //   above HWND OTHER                              1 when HWND lies above OTHER, else 0
 //   post HWND MESSAGE WPARAM LPARAM               PostMessageW
 //   key HWND VK                                   posts WM_KEYDOWN and WM_KEYUP
@@ -141,6 +142,15 @@ int Info(HWND window) {
     return 0;
 }
 
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+    wchar_t text[4096] = L"";
+    GetWindowTextW(child, text, 4096);
+    wchar_t id[32];
+    swprintf(id, 32, L"id=%d", GetDlgCtrlID(child));
+    Print(id + std::wstring(L" class=") + Quoted(ClassOf(child)) + L" text=" + Quoted(text));
+    return TRUE;
+}
+
 int Run(const std::vector<std::wstring>& args) {
     if (args.empty())
         return 2;
@@ -154,6 +164,10 @@ int Run(const std::vector<std::wstring>& args) {
         wchar_t text[4096] = L"";
         GetDlgItemTextW(Handle(rest[0]), static_cast<int>(Number(rest[1])), text, 4096);
         Print(Quoted(text));
+        return 0;
+    }
+    if (command == L"children" && rest.size() == 1) {
+        EnumChildWindows(Handle(rest[0]), PrintChild, 0);
         return 0;
     }
     if (command == L"above" && rest.size() == 2) {

@@ -701,6 +701,14 @@ class WinTool:
     def text(self, dialog, control_id):
         return shlex.split(self.run("text", "0x%X" % dialog, control_id)[0])[0]
 
+    def children(self, window):
+        """(id, class, text) of each child window, in z-order."""
+        out = []
+        for line in self.run("children", "0x%X" % window):
+            fields = dict(item.split("=", 1) for item in shlex.split(line))
+            out.append((int(fields["id"]), fields["class"], fields["text"]))
+        return out
+
     def above(self, window, other):
         """True when `window` lies above `other` in the z-order."""
         return self.run("above", "0x%X" % window, "0x%X" % other)[0] == "1"
@@ -743,6 +751,17 @@ def _main(argv):
     run.add_argument("--timeout", type=int, default=300)
     run.add_argument("program", nargs=argparse.REMAINDER)
 
+    shot = commands.add_parser("shot", help="run a windowed program on a private display, "
+                               "save a screenshot once its window shows, then end it")
+    shot.add_argument("--prefix", required=True)
+    shot.add_argument("--work-dir", default=".")
+    shot.add_argument("--title", required=True, help="the title of the window to wait for")
+    shot.add_argument("--settle", type=float, default=3, help="seconds between the window's "
+                      "appearance and the screenshot")
+    shot.add_argument("--out", required=True, help="the PNG file to write")
+    shot.add_argument("--timeout", type=int, default=120)
+    shot.add_argument("program", nargs=argparse.REMAINDER)
+
     watchdog = commands.add_parser("watchdog", help=argparse.SUPPRESS)
     watchdog.add_argument("--xvfb-pid", type=int, required=True)
     watchdog.add_argument("--prefix", required=True)
@@ -752,8 +771,26 @@ def _main(argv):
         return _watchdog_main(options.xvfb_pid, options.prefix)
     program = options.program[1:] if options.program[:1] == ["--"] else options.program
     if not program:
-        parser.error("run: no program given")
+        parser.error("%s: no program given" % options.command)
+    if options.command == "shot":
+        return _shot_main(options, program)
     return _run_main(options, program)
+
+
+def _shot_main(options, program):
+    """Runs a windowed program until its window has shown for a while, saves the screen and
+    ends the program (the session's cleanup). Exit code 0 when the screenshot was saved."""
+    try:
+        with Session(options.work_dir, options.prefix, options.timeout) as session:
+            process = session.run(program[0], program[1:], cwd=os.getcwd())
+            session.wait_window(options.title, timeout=60, process=process)
+            time.sleep(options.settle)
+            shot = session.screenshot("screen")
+            shot.save_png(options.out)
+        return 0
+    except HarnessError as error:
+        print("harness: %s" % error, file=sys.stderr)
+        return 125
 
 
 def _run_main(options, program):
