@@ -126,9 +126,6 @@ void dUIListBox::RelayoutList() {
         return;
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
-    // A relayout queued before disposal finds the scroll view without its parts.
-    if (IsDisposed())
-        return;
     int height = GetHeight();
     if (GetStyle("ShowTitle")) {
         height -= m_titleHeight;

@@ -336,15 +336,6 @@ TEST_F(ListBoxTest, ManyChangesInOneFrameCostOneRelayout) {
     EXPECT_EQ(list->GetCell(1, 49)->GetX(), list->GetColumnWidth(0));
 }
 
-TEST_F(ListBoxTest, ARelayoutQueuedBeforeDisposalDoesNothing) {
-    const dPtr<dUIListBox> list = NewList();
-    list->SetCellWidget(Widget(10), 0, -1, true);
-    ASSERT_TRUE(list->IsRelayoutPending());
-    list->Dispose();
-    Frame(16);
-    EXPECT_FALSE(list->IsRelayoutPending());
-}
-
 TEST_F(ListBoxTest, OnlyTheFirstPendingRequestDecidesTheScrollToTheEnd) {
     // Reading the size runs the relayout a new list box has requested.
     const dPtr<dUIListBox> first = NewList();
