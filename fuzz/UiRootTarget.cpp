@@ -382,9 +382,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 6: {
+            // Positions anywhere (the root's sums); sizes a window could have, since the widgets'
+            // own layouts are not this target's business.
             dPtr<dUIImage> widget = s.Pick(in.Byte());
             widget->SetPosition(in.Number(), in.Number());
-            widget->SetSize(in.Number(), in.Number());
+            const int w = in.Number() % 4096;
+            const int h = in.Number() % 4096;
+            widget->SetSize(w, h);
             break;
         }
         case 7: {
