@@ -15,11 +15,13 @@
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
 
+#include "dUIEditBox.h"
 #include "dUIImageBox.h"
 #include "dUIMenuComboBox.h"
 
 #include <climits>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -89,6 +91,7 @@ struct State {
     std::vector<dPtr<dUIImage>> widgets;
     std::vector<dPtr<Work>> works;
     std::vector<dPtr<dUIImage>> retired;
+    std::unordered_set<const dUIImage*> retiredSet;
     // Work runs within one input are bounded: work can queue more work.
     int budget{0};
     std::vector<dPtr<dUIMenuComboBox>> menus;
@@ -122,25 +125,39 @@ struct State {
         Prune();
     }
 
-    // A disposed widget and its parts keep holding each other, by design: a part's listener and
-    // its sprite's stored parent hold the widget, whose fields hold the part. The harness
+    // A disposed widget and its parts keep holding each other, by design: a part's listener, its
+    // sprite's handlers and stored parent hold the widget, whose fields hold the part. The harness
     // remembers the subtree and, once every widget of the input is disposed, drops those two
-    // links, so the process does not grow from input to input.
+    // links of whatever no longer hangs in the root's tree, so the process does not grow from
+    // input to input.
     void Retire(const dPtr<dUIImage>& widget) {
-        retired.push_back(widget);
+        if (retiredSet.insert(widget.Get()).second)
+            retired.push_back(widget);
         dPtr<dVector<dPtr<dUIImage>>> children = widget->GetChildren();
         for (int i = 0; i < children->Count(); ++i)
             Retire(children->At(i));
     }
+    // Whether the widget still hangs in the root's tree (the root's own parts do).
+    bool InTree(dPtr<dUIImage> widget) {
+        for (; widget; widget = widget->GetParentImage())
+            if (widget == root)
+                return true;
+        return false;
+    }
     void ForgetRetired() {
         for (const dPtr<dUIImage>& widget : retired) {
-            if (!widget->IsDisposed() || widget->GetParentImage())
+            if (InTree(widget))
                 continue;
             widget->SetEventListener(nullptr);
+            widget->SetMouseHandler(nullptr);
+            widget->SetMoveHandler(nullptr);
+            widget->SetKeyHandler(nullptr);
+            widget->SetEventHandler(nullptr);
             widget->SetParent(nullptr, -1);
             widget->RemoveFromParent();
         }
         retired.clear();
+        retiredSet.clear();
     }
 
     // Widgets disposed with their parents leave the list; so do pooled ones.
@@ -167,6 +184,10 @@ struct State {
     }
 
     void Check() {
+        // Menus put their drop lists and sub-menus beside them on the modal layer.
+        dPtr<dVector<dPtr<dUIImage>>> modal = root->GetModalLayer()->GetChildren();
+        for (int i = 0; i < modal->Count(); ++i)
+            Retire(modal->At(i));
         // Nothing here hides a widget: one in use is shown.
         for (const dPtr<dUIImage>& widget : widgets)
             FUZZ_CHECK(widget->IsVisible());
@@ -194,6 +215,10 @@ struct State {
     // Back to an emptied system for the next input.
     void Reset() {
         root->SetPendingCall(nullptr);
+        g_tooltipOwner = nullptr;
+        g_currentEditBox = nullptr;
+        while (root->GetFadingRects()->Count() > 0)
+            root->GetFadingRects()->RemoveAt(0);
         for (const dPtr<Work>& work : works)
             root->RemoveFrameLoop(work);
         works.clear();
@@ -357,9 +382,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 6: {
+            // Positions anywhere (the root's sums); sizes a window could have, since the widgets'
+            // own layouts are not this target's business.
             dPtr<dUIImage> widget = s.Pick(in.Byte());
             widget->SetPosition(in.Number(), in.Number());
-            widget->SetSize(in.Number(), in.Number());
+            const int w = in.Number() % 4096;
+            const int h = in.Number() % 4096;
+            widget->SetSize(w, h);
             break;
         }
         case 7: {

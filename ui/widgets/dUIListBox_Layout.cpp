@@ -1,12 +1,14 @@
 #include "dUIListBox.h"
 
 #include "EventRelay.h"
+#include "UIClamp.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIScroll.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 // ---- Callback objects ---------------------------------------------------------------------------
@@ -83,6 +85,7 @@ int dUIListBox::LineHeight(const dPtr<ListBoxLineData>& line) {
 
 int dUIListBox::LayOutLines() {
     const dVector<dPtr<ListBoxLineData>> lines = *m_lines;
+    // Sums of widths and heights end at the int range instead of overflowing.
     int y = 0;
     for (int l = 0; l < lines.Count(); ++l) {
         const dPtr<ListBoxLineData> line = lines.At(l);
@@ -104,16 +107,16 @@ int dUIListBox::LayOutLines() {
                 if (dPtr<dUIImage> content = cell->GetContent())
                     content->AlignIn(GetAlign(i + 1), cell->GetWidth(), cell->GetHeight(), 0, 0);
             }
-            x += columnWidth;
+            x = ClampToInt32(int64_t{x} + columnWidth);
         }
         if (line->backImage)
             line->backImage->SetPosition(0, y);
-        y += lineHeight;
+        y = ClampToInt32(int64_t{y} + lineHeight);
     }
 
     int total = 0;
     for (int i = 0; i < GetColumnCount(); ++i)
-        total += GetColumnWidthNow(i);
+        total = ClampToInt32(int64_t{total} + GetColumnWidthNow(i));
     dPtr<dUIImage> client = GetSelf();
     if (client->GetWidth() != total || client->GetHeight() != y)
         client->SetSize(total, y);
