@@ -1,5 +1,7 @@
 #include "dUIDragIcon.h"
 
+#include "EventRelay.h"
+#include "FactoryPart.h"
 #include "UIClamp.h"
 #include "dByteArray.h"
 #include "dUIEvent.h"
@@ -28,28 +30,12 @@ bool IsKeptStyle(const String& name) {
     return false;
 }
 
-// A part from the root's factory (pool key 9, the icon's own type code); made
-// directly when the icon has no root.
-template <class T> dPtr<T> MakePart(dUIImage& icon, int typeCode) {
-    dPtr<dUIImage> self(&icon);
-    if (dPtr<dUIImageRoot> root = icon.GetRoot())
-        return root->CreateImage(typeCode, self, true, UITYPE_DRAG_ICON).template Cast<T>();
-    return MakePtr<T>(self);
-}
-
 } // namespace
 
 // The icon image's listener.
-class dUIDragIcon::U1 : public dUIImage::dUIEventFun {
+class dUIDragIcon::U1 : public EventRelay<dUIDragIcon, &dUIDragIcon::OnIconBoxEvent> {
 public:
-    explicit U1(dPtr<dUIDragIcon> icon) : m_icon(std::move(icon)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIDragIcon> icon = m_icon;
-        icon->OnIconBoxEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIDragIcon> m_icon;
+    using EventRelay::EventRelay;
 };
 
 // ---- Construction
@@ -59,10 +45,10 @@ dUIDragIcon::dUIDragIcon(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
     dPtr<dUIDragIcon> self(this);
     SetType(UITYPE_DRAG_ICON);
 
-    m_backImage = MakePart<dUIImage>(*this, UITYPE_IMAGE);
-    m_iconBox = MakePart<dUIImageBox>(*this, UITYPE_IMAGE_BOX);
+    m_backImage = MakeFactoryPart<dUIImage>(*this, UITYPE_IMAGE, UITYPE_DRAG_ICON);
+    m_iconBox = MakeFactoryPart<dUIImageBox>(*this, UITYPE_IMAGE_BOX, UITYPE_DRAG_ICON);
     m_iconBox->SetEventListener(MakePtr<U1>(self));
-    m_label = MakePart<dUISuperText>(*this, UITYPE_SUPER_TEXT);
+    m_label = MakeFactoryPart<dUISuperText>(*this, UITYPE_SUPER_TEXT, UITYPE_DRAG_ICON);
 
     m_backImage->SetImageList(kBackImage);
     m_label->SetStyle("AutoSetSize", true);

@@ -1,5 +1,6 @@
 #include "dUIImageRoot.h"
 
+#include "EventRelay.h"
 #include "GetTimer.h"
 #include "dTimer.h"
 #include "dUIConfig.h"
@@ -14,16 +15,9 @@
 // ---- Callback objects ---------------------------------------------------------------------------
 
 // Listener of the modal layer: a press outside every pop-up closes them.
-class dUIImageRoot::U3 : public dUIImage::dUIEventFun {
+class dUIImageRoot::U3 : public EventRelay<dUIImageRoot, &dUIImageRoot::OnModalLayerEvent> {
 public:
-    explicit U3(dPtr<dUIImageRoot> root) : m_root(std::move(root)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIImageRoot> root = m_root;
-        root->OnModalLayerEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIImageRoot> m_root;
+    using EventRelay::EventRelay;
 };
 
 // The frame timer's function.

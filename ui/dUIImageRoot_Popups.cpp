@@ -1,20 +1,14 @@
 #include "dUIImageRoot.h"
 
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
 #include "dUIMenuComboBox.h"
 
 // Every event of a modal pop-up comes here instead of to its own listener.
-class dUIImageRoot::U1 : public dUIImage::dUIEventFun {
+class dUIImageRoot::U1 : public EventRelay<dUIImageRoot, &dUIImageRoot::OnPopupEvent> {
 public:
-    explicit U1(dPtr<dUIImageRoot> root) : m_root(std::move(root)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIImageRoot> root = m_root;
-        root->OnPopupEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIImageRoot> m_root;
+    using EventRelay::EventRelay;
 };
 
 namespace {

@@ -1,5 +1,6 @@
 #include "dUIWaitPannel.h"
 
+#include "FactoryPart.h"
 #include "dUIAniImageBox.h"
 #include "dUIImageRoot.h"
 
@@ -34,7 +35,7 @@ dUIWaitPannel::dUIWaitPannel(dPtr<dUIImage> parent) : dUIImageBox(std::move(pare
         m_animation = MakePtr<dUIAniImageBox>(dPtr<dUIImage>(self));
     // Twelve frames in one row; setting them starts the spinner.
     m_animation->SetImageList("图标等待,12");
-    if (root)
+    if (dPtr<dUIImageRoot> root = GetRoot())
         root->AddFrameEvent(MakePtr<U1>(self));
     dUIImage::SetMouseEnabled(true);
     SetHoverEvents(true);

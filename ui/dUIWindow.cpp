@@ -1,5 +1,7 @@
 #include "dUIWindow.h"
 
+#include "EventRelay.h"
+#include "FactoryPart.h"
 #include "UIClamp.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
@@ -21,15 +23,6 @@ const char* const kUntitled = "未标题窗口";
 constexpr int kFramePieces = 9;
 constexpr int kImageEntries = 13;
 
-// A part from the root's factory, pooled under the window's own type code; made
-// directly when the window has no root.
-template <class T> dPtr<T> MakePart(dUIImage& window, int typeCode) {
-    dPtr<dUIImage> self(&window);
-    if (dPtr<dUIImageRoot> root = window.GetRoot())
-        return root->CreateImage(typeCode, self, true, UITYPE_WINDOW).template Cast<T>();
-    return MakePtr<T>(self);
-}
-
 String Join(const dVector<String>& parts, int from, int to) {
     String joined("");
     for (int i = from; i < to; ++i) {
@@ -42,28 +35,16 @@ String Join(const dVector<String>& parts, int from, int to) {
 
 } // namespace
 
-class dUIWindow::U1 : public dUIImage::dUIEventFun {
+// The title's listener.
+class dUIWindow::U1 : public EventRelay<dUIWindow, &dUIWindow::OnTitleEvent> {
 public:
-    explicit U1(dPtr<dUIWindow> window) : m_window(std::move(window)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIWindow> window = m_window;
-        window->OnTitleEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIWindow> m_window;
+    using EventRelay::EventRelay;
 };
 
-class dUIWindow::U2 : public dUIImage::dUIEventFun {
+// The close button's listener.
+class dUIWindow::U2 : public EventRelay<dUIWindow, &dUIWindow::OnCloseButtonEvent> {
 public:
-    explicit U2(dPtr<dUIWindow> window) : m_window(std::move(window)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        dPtr<dUIWindow> window = m_window;
-        window->OnCloseButtonEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIWindow> m_window;
+    using EventRelay::EventRelay;
 };
 
 // ---- Construction
@@ -73,13 +54,13 @@ dUIWindow::dUIWindow(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) 
     dPtr<dUIWindow> self(this);
     SetType(UITYPE_WINDOW);
 
-    m_title = MakePart<dUISuperText>(*this, UITYPE_SUPER_TEXT);
+    m_title = MakeFactoryPart<dUISuperText>(*this, UITYPE_SUPER_TEXT, UITYPE_WINDOW);
     m_title->SetEventListener(MakePtr<U1>(self));
-    m_closeButton = MakePart<dUIImageButton>(*this, UITYPE_IMAGE_BUTTON);
+    m_closeButton = MakeFactoryPart<dUIImageButton>(*this, UITYPE_IMAGE_BUTTON, UITYPE_WINDOW);
     // The default list also gives the close button its images.
     SetImageList("");
     m_closeButton->SetEventListener(MakePtr<U2>(self));
-    m_content = MakePart<dUIImage>(*this, UITYPE_IMAGE);
+    m_content = MakeFactoryPart<dUIImage>(*this, UITYPE_IMAGE, UITYPE_WINDOW);
 
     dPtr<dUIImageSet> atlas = GetImageSetOrEmpty();
     m_contentOffset = atlas->GetRect("窗口内容偏移");
