@@ -1,8 +1,8 @@
-// The animated image box on random specs and frame steps. Input: one byte of frame interval,
-// one of options, a count of frame steps and their deltas, then the spec text.
-// The frames made follow the spec rule (a sheet "name,cols,rows" makes cols x max(rows, 1)
-// frames, any other spec one frame per part; more than 4096 make none), exactly frame 0 shows
-// after the spec is set, and at most one frame shows after every step.
+// The animated image box on random image lists and frame steps. Input: one byte of frame interval,
+// one of options, a count of frame steps and their deltas, then the image list.
+// The frames made follow the box's rule (a sheet "name,cols,rows" makes cols x max(rows, 1)
+// frames, any other list one frame per part; more than 4096 make none), exactly frame 0 shows
+// after the list is set, and at most one frame shows after every step.
 #include "FuzzCheck.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"

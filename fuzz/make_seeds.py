@@ -326,7 +326,7 @@ def scroll_geometry_seeds():
 
 
 def ani_image_spec_seeds():
-    """Frame interval / 4, options, frame steps and their deltas, then the spec text."""
+    """Frame interval / 4, options, frame steps and their deltas, then the image list."""
     def seed(interval, options, deltas, spec):
         return bytes([interval & 255, options, len(deltas)]) + bytes(deltas) + spec.encode()
     return {

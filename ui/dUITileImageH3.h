@@ -11,8 +11,8 @@ public:
     explicit dUITileImageH3(dPtr<dUIImage> parent);
     ~dUITileImageH3() override = default;
 
-    // Loads the spec; when its first entry is a part of the skin atlas the bar becomes 0 x the
-    // part's height, the length being the owner's to set.
+    // Loads the image list; when its first entry is a part of the skin atlas the bar becomes 0 x
+    // the part's height, the length being the owner's to set.
     void SetImage(String spec) override;
     void ApplyLoadedImages(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps) override;
     void DrawPieces() override;

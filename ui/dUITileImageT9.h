@@ -45,7 +45,7 @@ protected:
     // The loader's completion for a widget of `count` pieces: the vector (shared, not copied) is
     // padded to `count` by repeating its last entry, an empty or null one with missing pieces.
     void TakePieces(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps, int count);
-    // The skin atlas rectangle named by the spec's first entry (its text up to the first ","),
+    // The skin atlas rectangle named by the list's first entry (its text up to the first ","),
     // or null when the atlas (the empty one without a root) lacks the name.
     dPtr<dRect> FindAtlasRectOfFirstEntry(String spec);
 

@@ -9,7 +9,7 @@ public:
     explicit dUITileImageV3(dPtr<dUIImage> parent);
     ~dUITileImageV3() override = default;
 
-    // Loads the spec; when its first entry is a part of the skin atlas the bar becomes the
+    // Loads the image list; when its first entry is a part of the skin atlas the bar becomes the
     // part's width x 0.
     void SetImage(String spec) override;
     void ApplyLoadedImages(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps) override;

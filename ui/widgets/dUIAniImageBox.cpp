@@ -96,7 +96,7 @@ void dUIAniImageBox::SetImage(String spec) {
     const bool sheet = cols > 0;
     const int64_t frames = sheet ? cols * std::max<int64_t>(rows, 1) : n;
     if (frames > kMaxFrames) {
-        // Nothing of such a spec is made; the old frames go.
+        // Nothing of such a list is made; the old frames go.
         Stop();
         DisposeFrames();
         m_framesLoading = 0;

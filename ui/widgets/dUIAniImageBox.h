@@ -5,7 +5,7 @@
 // A frame animation: each frame is a child image box, all at (0, 0) on top of each other, and
 // the root's frame loop shows one at a time for `interval` milliseconds each, cycling. The
 // frames come from one sprite sheet cut into a grid ("name,cols,rows") or from a list of
-// separate image specs. The animation advances only in the root's frame steps and only while
+// separate images. The animation advances only in the root's frame steps and only while
 // the box and its parent are visible; after SetImage exactly frame 0 shows.
 class dUIAniImageBox : public dUIImageBox {
 public:
@@ -14,7 +14,7 @@ public:
     class U2; // listener of a frame cut from a sheet -> OnFrameEvent
     class U3; // listener of a frame from an image list -> OnFrameEvent
 
-    // More frames than this in one spec make none.
+    // More frames than this in one list make none.
     static constexpr int kMaxFrames = 4096;
 
     // The frame interval comes from the configuration of the parent's root (its default

@@ -2,7 +2,7 @@
 
 #include "dUIImageCanDrag.h"
 
-// The plain picture widget: shows the image of its image spec and nothing else, can be dragged
+// The plain picture widget: shows the image of its image list and nothing else, can be dragged
 // ("CanDrag"), can ask the platform for a circular mask ("CircalMask", spelled so) and can take
 // a picture of another widget's subtree. A box that is 0 x 0 when its bitmap arrives takes the
 // bitmap's size; every arrival fires UIEVENT_IMAGE_READY with the bitmap's size.

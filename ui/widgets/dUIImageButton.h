@@ -4,8 +4,8 @@
 
 // The button made of four single images, one per state (image boxes), that takes its size from
 // its normal image: a new one is 0 x 0 and takes the normal image's size when its images
-// arrive; once it has a size, later lists leave it. Its image list is four specs in the order
-// normal, hover, pressed, disabled (a shorter list is filled up with its last spec).
+// arrive; once it has a size, later lists leave it. Its image list is four entries in the order
+// normal, hover, pressed, disabled (a shorter list is filled up with its last entry).
 class dUIImageButton : public dUIButtonBase {
 public:
     explicit dUIImageButton(dPtr<dUIImage> parent);

@@ -1,4 +1,4 @@
-// The animated image box: how a spec becomes frames, readiness over the frames, the frame
+// The animated image box: how an image list becomes frames, readiness over the frames, the frame
 // steps of the root's loop, and what disposal and recycling leave.
 #include "UiSystemFixture.h"
 
@@ -120,7 +120,7 @@ TEST_F(AniImageBox, FramesAdvanceWithTheFrameDelta) {
         Frame(40);
         EXPECT_EQ(Visible(box), expected[step]) << "step " << step;
     }
-    // A second spec with fewer frames drops the others and starts again at frame 0.
+    // A second list with fewer frames drops the others and starts again at frame 0.
     dPtr<dVector<dPtr<dUIAniImageBox::dUIAniImageBoxObj>>> old = box->GetFrames();
     dPtr<dUIImage> third = old->At(2);
     box->SetImageList("bk.png,2");
