@@ -5,58 +5,22 @@ UTF-8 length and the font's characters; the inputs the text targets read (see ea
 source for its layout); and browser addresses for the launcher's address watch."""
 
 import os
-import re
 import struct
 import sys
 import zlib
 
-
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import launcher_values  # noqa: E402
+import png_writer  # noqa: E402
+from png_writer import chunk  # noqa: E402
 
 
 def png(width, height, depth, colour, rows, palette=None, alpha=None, idat_parts=1, extra=b""):
     """rows: raw row bytes (without filter bytes); filter type i % 5 is applied to row i."""
-    bpp = max(1, {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour] * depth // 8)
-    raw = bytearray()
-    previous = bytes(len(rows[0]))
-    for i, row in enumerate(rows):
-        kind = i % 5
-        raw.append(kind)
-        raw += filtered(kind, row, previous, bpp)
-        previous = row
-    data = zlib.compress(bytes(raw), 9)
-    out = b"\x89PNG\r\n\x1a\n"
-    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0))
-    out += extra
-    if palette:
-        out += chunk(b"PLTE", b"".join(bytes(c) for c in palette))
-    if alpha:
-        out += chunk(b"tRNS", bytes(alpha))
-    step = (len(data) + idat_parts - 1) // idat_parts
-    for start in range(0, len(data), step):
-        out += chunk(b"IDAT", data[start:start + step])
-    return out + chunk(b"IEND", b"")
-
-
-def paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
-
-
-def filtered(kind, row, above, bpp):
-    out = bytearray()
-    for i, x in enumerate(row):
-        left = row[i - bpp] if i >= bpp else 0
-        up = above[i]
-        upper_left = above[i - bpp] if i >= bpp else 0
-        predictor = [0, left, up, (left + up) // 2, paeth(left, up, upper_left)][kind]
-        out.append((x - predictor) & 0xFF)
-    return bytes(out)
+    return png_writer.encode(width, height, depth, colour, rows,
+                             filters=[i % 5 for i in range(len(rows))], palette=palette,
+                             alpha=alpha, extra=extra, compress=lambda raw: zlib.compress(raw, 9),
+                             idat_parts=idat_parts)
 
 
 def pattern(width, height, channels, depth=8):
@@ -67,18 +31,7 @@ def pattern(width, height, channels, depth=8):
         for x in range(width):
             for c in range(channels):
                 bits.append(((x * 37 + y * 91 + c * 53) ^ (x * y)) % (1 << depth))
-        if depth == 8:
-            rows.append(bytes(bits))
-        else:
-            packed = bytearray()
-            per_byte = 8 // depth
-            for i in range(0, len(bits), per_byte):
-                group = bits[i:i + per_byte] + [0] * (per_byte - len(bits[i:i + per_byte]))
-                value = 0
-                for sample in group:
-                    value = value << depth | sample
-                packed.append(value)
-            rows.append(bytes(packed))
+        rows.append(bytes(bits) if depth == 8 else png_writer.pack_bits(bits, depth))
     return rows
 
 
@@ -202,23 +155,15 @@ def markup_seeds():
     seeds["editable_empty"] = bytes([6, 0])
     seeds["no_sign"] = bytes([8, 92]) + texts["colour"].encode()
     return seeds
-def web_addresses():
-    """The launcher's addresses, read from the header that the program takes them from."""
-    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "logic",
-                          "WebAddresses.h")
-    with open(header, encoding="utf-8") as f:
-        return dict(re.findall(r'k(\w+)\[\] =\s*L"([^"]*)"', f.read()))
-
-
 def address_watch_seeds():
     """A flag byte (1: in game), then the address in UTF-16LE."""
-    addresses = web_addresses()
-    home, login = addresses["HomePageAddress"], addresses["GameLoginPrefix"]
+    addresses = launcher_values.web_addresses()
+    home, login = addresses["kHomePageAddress"], addresses["kGameLoginPrefix"]
     cases = [(False, login + "?a=3&sid=12"), (False, login + "12"), (False, login + "?sid="),
              (False, login + "?sid=-99999999999"), (False, login + "?sid= \t+7x"),
              (False, "x" + login + "?sid=3"), (False, ""), (False, home), (True, home),
              (True, home + "?from=game"), (True, login + "?sid=5"),
-             (False, login + "?sid=\U0001F600\u00a05"), (False, addresses["ForumPageAddress"])]
+             (False, login + "?sid=\U0001F600\u00a05"), (False, addresses["kForumPageAddress"])]
     return {"watch%d" % i: bytes([in_game]) + text.encode("utf-16-le")
             for i, (in_game, text) in enumerate(cases)}
 

@@ -27,11 +27,13 @@ import os
 import select
 import shlex
 import signal
-import struct
 import subprocess
 import sys
 import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import png_writer  # noqa: E402
 
 
 class HarnessError(Exception):
@@ -116,18 +118,13 @@ def read_ppm(path):
 
 
 def write_png(path, width, height, rgb):
-    """Writes 8-bit RGB rows as a PNG file, so screenshots can be looked at."""
-    def chunk(kind, payload):
-        crc = zlib.crc32(kind + payload) & 0xFFFFFFFF
-        return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", crc)
-
+    """Writes 8-bit RGB rows as a PNG file, so screenshots can be looked at; unfiltered and
+    quickly compressed, as a whole screen is large."""
     stride = width * 3
-    raw = b"".join(b"\x00" + rgb[row * stride:(row + 1) * stride] for row in range(height))
+    rows = [rgb[row * stride:(row + 1) * stride] for row in range(height)]
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-        f.write(chunk(b"IEND", b""))
+        f.write(png_writer.encode(width, height, 8, 2, rows, filters=0,
+                                  compress=lambda data: zlib.compress(data, 6)))
 
 
 # ---------------------------------------------------------------------------------------------

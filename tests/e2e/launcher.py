@@ -1,18 +1,19 @@
 #!/usr/bin/python3
-"""What the launcher's end-to-end sessions share: its texts and addresses as the program's
-headers give them, a running launcher with the stand-in browser, the frames the screen must
-show and the skin images that its buttons must show.
+"""What the launcher's end-to-end sessions share: its texts and addresses from the files the
+program's headers are made from, a running launcher with the stand-in browser, the frames the
+screen must show and the skin images that its buttons must show.
 
 Used by test_launcher.py and by tools/bench; Python 3 standard library only.
 """
 
 import os
-import re
+import re  # noqa: F401 (test_launcher.py uses it as lx.re)
 import struct
 import time
 import zlib
 
 import harness
+import launcher_values  # in tools/, which harness puts on the module path
 import test_browser_host as host
 import test_present as present
 
@@ -39,25 +40,10 @@ IDM_ABOUTBOX = 16
 # The program's own texts and addresses
 # ---------------------------------------------------------------------------------------------
 
-
-def _header(name):
-    with open(os.path.join(REPO_ROOT, name), encoding="utf-8") as f:
-        return f.read()
-
-
-def _texts():
-    return dict(re.findall(r'^#define (LAUNCHER_\w+) "(.*)"$', _header("resources/LauncherTexts.h"),
-                           re.M))
-
-
-def _addresses():
-    return dict(re.findall(r'(k\w+)\[\] =\s*L"([^"]*)";', _header("app/logic/WebAddresses.h")))
-
-
-TEXTS = _texts()
+TEXTS = launcher_values.texts()
 CAPTION = TEXTS["LAUNCHER_CAPTION"]
 EXIT_QUESTION = TEXTS["LAUNCHER_EXIT_QUESTION"]
-ADDRESSES = _addresses()
+ADDRESSES = launcher_values.web_addresses()
 HOME = ADDRESSES["kHomePageAddress"]
 LOGIN_PREFIX = ADDRESSES["kGameLoginPrefix"]
 FORUM = ADDRESSES["kForumPageAddress"]

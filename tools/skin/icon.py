@@ -5,9 +5,9 @@ small images are stored as 32-bit DIBs with an AND mask, which every Windows ver
 the 256-pixel image as PNG, as the format allows for that size.
 """
 
-import io
 import struct
 
+import pngout
 from emblem import draw_emblem
 from paint import Canvas
 
@@ -39,18 +39,12 @@ def _dib(rgba):
     return header + bgra + bytes(mask)
 
 
-def _png(image):
-    buf = io.BytesIO()
-    image.save(buf, format="PNG", optimize=False, compress_level=9)
-    return buf.getvalue()
-
-
 def ico_bytes(canvases):
     """canvases: {size: Canvas}. Returns the .ico file."""
     images = []
     for size in SIZES:
         c = canvases[size]
-        data = _png(c.image()) if size >= 256 else _dib(c.straight())
+        data = pngout.encode(c, "RGBA") if size >= 256 else _dib(c.straight())
         images.append((size, data))
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)

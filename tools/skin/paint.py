@@ -78,13 +78,10 @@ class Canvas:
         out = np.concatenate([rgb, a], axis=2)
         return np.clip(np.floor(out * 255 + 0.5), 0, 255).astype(np.uint8)
 
-    def image(self):
-        return Image.fromarray(self.straight(), "RGBA")
-
-    def opaque_image(self):
-        """RGB, the picture composed over black: for the images stored without alpha."""
-        rgb = np.clip(np.floor(self.rgb * 255 + 0.5), 0, 255).astype(np.uint8)
-        return Image.fromarray(rgb, "RGB")
+    def opaque(self):
+        """8-bit RGB as an HxWx3 uint8 array, the picture composed over black: for the images
+        stored without alpha."""
+        return np.clip(np.floor(self.rgb * 255 + 0.5), 0, 255).astype(np.uint8)
 
 
 def _as_rgb(colour, h, w):
