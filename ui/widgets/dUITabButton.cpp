@@ -3,6 +3,7 @@
 namespace dUITabControl {
 
 dUITabButton::dUITabButton(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
+    const ConstructionHold hold(this);
     SetType(UITYPE_TAB_BUTTON);
     SetMouseEnabled(true);
     SetHoverEvents(true);
