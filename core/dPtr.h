@@ -76,8 +76,8 @@ private:
     T* m_object{nullptr};
 };
 
-// Every framework object is made through this, so it is held before anything (a callback of
-// its own, a container) can take and drop a reference to it.
+// Every framework object is made through this: the finished object is held at once, before a
+// caller can hand it on. Inside its constructor nothing holds it yet (dObject::ConstructionHold).
 template <class T, class... Args> dPtr<T> MakePtr(Args&&... args) {
     return dPtr<T>(new T(std::forward<Args>(args)...));
 }

@@ -42,12 +42,12 @@ public:
 // -------------------------------------------------------------------------------
 
 dUIDragIcon::dUIDragIcon(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
-    dPtr<dUIDragIcon> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_DRAG_ICON);
 
     m_backImage = MakeFactoryPart<dUIImage>(*this, UITYPE_IMAGE, UITYPE_DRAG_ICON);
     m_iconBox = MakeFactoryPart<dUIImageBox>(*this, UITYPE_IMAGE_BOX, UITYPE_DRAG_ICON);
-    m_iconBox->SetEventListener(MakePtr<U1>(self));
+    m_iconBox->SetEventListener(MakePtr<U1>(this));
     m_label = MakeFactoryPart<dUISuperText>(*this, UITYPE_SUPER_TEXT, UITYPE_DRAG_ICON);
 
     m_backImage->SetImageList(kBackImage);

@@ -1,7 +1,7 @@
 #include "dUIGroup.h"
 
 dUIGroup::dUIGroup(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
-    dPtr<dUIGroup> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_GROUP);
     SetImageList("");
     SetSize(200, 200);

@@ -53,8 +53,8 @@ private:
 
 dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     : dUIImage(nullptr) {
-    // Held while it is built: the layers and callbacks below take and drop references to it.
-    dPtr<dUIImage> self(this);
+    // The layers and callbacks below take and drop references to it.
+    const ConstructionHold hold(this);
     dSprite::SetParent(nullptr, -1);
 
     m_popups = MakePtr<PopupList>();
@@ -74,12 +74,12 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     SetEventId(UI_ROOT_EVENT_ID);
     m_system = std::move(system);
 
-    m_mainLayer = MakePtr<dUIImage>(self);
+    m_mainLayer = MakePtr<dUIImage>(this);
     m_mainLayer->SetRaiseChildrenOnPress(true);
     m_mainLayer->SetAutoLayoutChildren(true);
     m_mainLayer->SetFillParent(true);
 
-    m_maskLayer = MakePtr<dUIImage>(self);
+    m_maskLayer = MakePtr<dUIImage>(this);
     m_maskLayer->SetRaiseChildrenOnPress(true);
     m_maskLayer->SetAutoLayoutChildren(true);
     m_maskLayer->CreateBitmap(1, 1, 0x60000000);
@@ -87,7 +87,7 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_maskLayer->SetVisible(false);
     m_maskLayer->SetFillParent(true);
 
-    m_topLayer = MakePtr<dUIImage>(self);
+    m_topLayer = MakePtr<dUIImage>(this);
     m_topLayer->SetAutoLayoutChildren(true);
     m_topLayer->SetFillParent(true);
 
@@ -98,7 +98,7 @@ dUIImageRoot::dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader)
     m_hiddenEditBox->SetStyle("AutoSetSize", true);
     m_hiddenEditBox->SetVisible(false);
 
-    m_modalLayer = MakePtr<dUIImageBox>(self);
+    m_modalLayer = MakePtr<dUIImageBox>(this);
     m_modalLayer->SetFillParent(true);
     m_modalLayer->SetAutoLayoutChildren(true);
     m_modalLayer->SetMouseEnabled(true);

@@ -24,19 +24,19 @@ private:
 };
 
 dUIWaitPannel::dUIWaitPannel(dPtr<dUIImage> parent) : dUIImageBox(std::move(parent)) {
-    dPtr<dUIWaitPannel> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_WAIT_PANNEL);
     dPtr<dUIImageRoot> root = GetRoot();
     if (root)
         m_animation =
-            root->CreateImage(UITYPE_ANI_IMAGE_BOX, dPtr<dUIImage>(self), true, UITYPE_WAIT_PANNEL)
+            root->CreateImage(UITYPE_ANI_IMAGE_BOX, dPtr<dUIImage>(this), true, UITYPE_WAIT_PANNEL)
                 .Cast<dUIAniImageBox>();
     else
-        m_animation = MakePtr<dUIAniImageBox>(dPtr<dUIImage>(self));
+        m_animation = MakePtr<dUIAniImageBox>(dPtr<dUIImage>(this));
     // Twelve frames in one row; setting them starts the spinner.
     m_animation->SetImageList("图标等待,12");
     if (dPtr<dUIImageRoot> root = GetRoot())
-        root->AddFrameEvent(MakePtr<U1>(self));
+        root->AddFrameEvent(MakePtr<U1>(this));
     dUIImage::SetMouseEnabled(true);
     SetHoverEvents(true);
 }

@@ -51,15 +51,15 @@ public:
 // -------------------------------------------------------------------------------
 
 dUIWindow::dUIWindow(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
-    dPtr<dUIWindow> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_WINDOW);
 
     m_title = MakeFactoryPart<dUISuperText>(*this, UITYPE_SUPER_TEXT, UITYPE_WINDOW);
-    m_title->SetEventListener(MakePtr<U1>(self));
+    m_title->SetEventListener(MakePtr<U1>(this));
     m_closeButton = MakeFactoryPart<dUIImageButton>(*this, UITYPE_IMAGE_BUTTON, UITYPE_WINDOW);
     // The default list also gives the close button its images.
     SetImageList("");
-    m_closeButton->SetEventListener(MakePtr<U2>(self));
+    m_closeButton->SetEventListener(MakePtr<U2>(this));
     m_content = MakeFactoryPart<dUIImage>(*this, UITYPE_IMAGE, UITYPE_WINDOW);
 
     dPtr<dUIImageSet> atlas = GetImageSetOrEmpty();

@@ -30,6 +30,28 @@ private:
     int* m_destroyed;
 };
 
+// Its constructor calls an operation that takes and drops a reference to it, as widgets do, and
+// may hand a reference to a keeper that outlives the constructor.
+class MadeWithCalls : public Probe {
+public:
+    MadeWithCalls(int* destroyed, dPtr<dObject>* keeper) : Probe(destroyed) {
+        const ConstructionHold hold(this);
+        TakeAndDrop();
+        if (keeper)
+            *keeper = dPtr<dObject>(this);
+    }
+    void TakeAndDrop() { const dPtr<MadeWithCalls> self(this); }
+};
+
+// A derived constructor with its own hold, after the base's has ended.
+class DerivedMadeWithCalls : public MadeWithCalls {
+public:
+    explicit DerivedMadeWithCalls(int* destroyed) : MadeWithCalls(destroyed, nullptr) {
+        const ConstructionHold hold(this);
+        TakeAndDrop();
+    }
+};
+
 } // namespace
 
 TEST_F(ObjectModel, DefaultTextIsTheWholeAddressInDecimal) {
@@ -139,4 +161,29 @@ TEST_F(ObjectModel, RectMeasures) {
     EXPECT_EQ(rect.Height(), 2);
     EXPECT_EQ(rect.Left(), 10);
     EXPECT_EQ(rect.Bottom(), 22);
+}
+
+TEST_F(ObjectModel, AConstructionHoldKeepsTheNewObjectAliveAndItsCountAtZero) {
+    int destroyed = 0;
+    MadeWithCalls* raw = new MadeWithCalls(&destroyed, nullptr);
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(raw->RefCount(), 0);
+    dPtr<MadeWithCalls> held(raw);
+    EXPECT_EQ(raw->RefCount(), 1);
+    held.Release();
+    EXPECT_EQ(destroyed, 1);
+
+    DerivedMadeWithCalls* derived = new DerivedMadeWithCalls(&destroyed);
+    EXPECT_EQ(derived->RefCount(), 0);
+    MakePtr<MadeWithCalls>(&destroyed, nullptr)->TakeAndDrop();
+    EXPECT_EQ(destroyed, 2);
+    delete derived;
+    EXPECT_EQ(destroyed, 3);
+
+    // A reference kept past the constructor stays counted, and its release deletes the object.
+    dPtr<dObject> keeper;
+    MadeWithCalls* kept = new MadeWithCalls(&destroyed, &keeper);
+    EXPECT_EQ(kept->RefCount(), 1);
+    keeper.Release();
+    EXPECT_EQ(destroyed, 4);
 }

@@ -11,6 +11,7 @@ const char* const kDefaultGroup = "#默认按钮";
 } // namespace
 
 dUIButton::dUIButton(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
+    const ConstructionHold hold(this);
     Init();
     SetType(UITYPE_BUTTON);
     SetTextIfChanged("按钮");

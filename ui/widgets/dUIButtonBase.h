@@ -64,7 +64,8 @@ public:
     void ShowHover(bool on);
 
 protected:
-    // The shared set-up every concrete constructor runs after building the base.
+    // The shared set-up every concrete constructor runs after building the base, under its
+    // ConstructionHold: the set-up takes and drops references to the button.
     void Init();
     // The list a concrete SetImageList splits: a "#" group resolved, an empty one replaced by
     // the class's default.

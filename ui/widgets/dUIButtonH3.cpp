@@ -3,6 +3,7 @@
 #include "dUITileImageH3.h"
 
 dUIButtonH3::dUIButtonH3(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
+    const ConstructionHold hold(this);
     SetType(UITYPE_BUTTON);
     Init();
 }

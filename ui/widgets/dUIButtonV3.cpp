@@ -3,6 +3,7 @@
 #include "dUITileImageV3.h"
 
 dUIButtonV3::dUIButtonV3(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
+    const ConstructionHold hold(this);
     SetType(UITYPE_BUTTON);
     Init();
 }

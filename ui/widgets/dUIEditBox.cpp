@@ -48,19 +48,19 @@ bool IsScrollBarStyle(const String& name) {
 } // namespace
 
 dUIEditBox::dUIEditBox(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
-    dPtr<dUIEditBox> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_EDIT_BOX);
     SetImageList("");
 
-    m_scroll = MakePtr<dUIScroll>(self);
+    m_scroll = MakePtr<dUIScroll>(this);
     m_textWidget = MakePtr<dUISuperText>(m_scroll->GetSelf());
-    m_textWidget->SetEventListener(MakePtr<U1>(self));
+    m_textWidget->SetEventListener(MakePtr<U1>(this));
 
-    m_dropButton = MakePtr<dUIImageButton>(self);
+    m_dropButton = MakePtr<dUIImageButton>(this);
     m_dropButton->SetImageList("下拉列表下拉按钮正常,下拉列表下拉按钮发亮,下拉列表下拉按钮按下,"
                                "下拉列表下拉按钮无效");
     m_dropButton->SetVisible(false);
-    m_dropButton->SetEventListener(MakePtr<U2>(self));
+    m_dropButton->SetEventListener(MakePtr<U2>(this));
 
     const dPtr<dRect> padding = GetImageSetOrEmpty()->FindRect("编辑框文字偏移", true);
     const int padX = padding ? padding->Left() : 0;

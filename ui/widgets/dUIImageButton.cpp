@@ -4,6 +4,7 @@
 #include "dUIImageBox.h"
 
 dUIImageButton::dUIImageButton(dPtr<dUIImage> parent) : dUIButtonBase(std::move(parent)) {
+    const ConstructionHold hold(this);
     Init();
     SetSize(0, 0);
     SetType(UITYPE_IMAGE_BUTTON);

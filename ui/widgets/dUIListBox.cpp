@@ -62,11 +62,11 @@ String FixedListSkin() {
 // ---- Construction -------------------------------------------------------------------------------
 
 dUIListBox::dUIListBox(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
-    dPtr<dUIListBox> self(this);
+    const ConstructionHold hold(this);
     SetType(UITYPE_LIST_BOX);
 
-    m_scrollView = MakePtr<dUIScroll>(self);
-    m_scrollView->SetEventListener(MakePtr<U1>(self));
+    m_scrollView = MakePtr<dUIScroll>(this);
+    m_scrollView->SetEventListener(MakePtr<U1>(this));
 
     if (dPtr<dUIImageRoot> root = GetRoot()) {
         m_hoverHighlight = root->CreateImage(UITYPE_GROUP, GetSelf(), true, UITYPE_LIST_BOX);

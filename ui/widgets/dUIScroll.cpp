@@ -62,6 +62,7 @@ private:
 };
 
 dUIScroll::dUIScroll(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
+    const ConstructionHold hold(this);
     SetType(UITYPE_SCROLL);
     m_viewport = MakePtr<dUIImage>(this);
     m_client = MakePtr<dUIScrollClient>(m_viewport, this);

@@ -49,9 +49,8 @@ public:
 // ---- Construction -------------------------------------------------------------------------------
 
 dUISuperText::dUISuperText(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
+    const ConstructionHold hold(this);
     m_type = UITYPE_SUPER_TEXT;
-    // The text image's parent link holds the label from here on, so the temporary references
-    // taken during construction never release it.
     m_textImage = MakePtr<dUIImage>(dPtr<dUIImage>(this));
     m_textImage->SetEventListener(MakePtr<U2>(dPtr<dUISuperText>(this)));
     SetSize(100, 20);

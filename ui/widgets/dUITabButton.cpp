@@ -2,7 +2,23 @@
 
 namespace dUITabControl {
 
+namespace {
+
+// Whether `widget`, or a widget reached from it through the contents of tab buttons, is `tab`.
+bool ContentChainReaches(dUIImage* widget, const dUITabButton* tab) {
+    while (widget) {
+        if (widget == tab)
+            return true;
+        const dUITabButton* next = dynamic_cast<dUITabButton*>(widget);
+        widget = next ? next->GetContent().Get() : nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
 dUITabButton::dUITabButton(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
+    const ConstructionHold hold(this);
     SetType(UITYPE_TAB_BUTTON);
     SetMouseEnabled(true);
     SetHoverEvents(true);
@@ -51,7 +67,8 @@ void dUITabButton::SetCursorStyle(int style) {
 }
 
 void dUITabButton::SetContent(dPtr<dUIImage> content) {
-    if (content.Get() == this)
+    // Every forward follows the chain of contents: one that led back here would never end.
+    if (ContentChainReaches(content.Get(), this))
         return;
     m_content = std::move(content);
 }

@@ -24,8 +24,9 @@ public:
     void SetStyle(String name, bool on) override;
     void SetCursorStyle(int style) override;
 
-    // Attaches the widget the tab stands for; the tab itself is refused, since every forward
-    // would then call itself.
+    // Attaches the widget the tab stands for. Refused (the content stays as it was) for the tab
+    // itself and for a tab whose chain of contents leads back here: every forward would then
+    // call itself without end.
     void SetContent(dPtr<dUIImage> content);
     dPtr<dUIImage> GetContent() const { return m_content; }
 
