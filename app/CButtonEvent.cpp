@@ -17,14 +17,14 @@ void CButtonEvent::OnEvent(dPtr<dUIEvent> event) {
     CWnd* mainWindow = AfxGetMainWnd();
     HWND window = mainWindow ? mainWindow->m_hWnd : nullptr;
     switch (index) {
-    case 5: // quit
+    case kQuitButton:
         PostQuitMessage(0);
         break;
-    case 6: // minimise, in either layout
-    case 7:
+    case kMinimiseButton: // in either layout
+    case kFrameMinimiseButton:
         CloseWindow(window);
         break;
-    case 8: // the launcher's own maximise or restore
+    case kFrameMaximiseButton: // the launcher's own maximise or restore
         if (g_maximized) {
             SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
             ApplyMinimiseButtonImages(true);
@@ -33,18 +33,18 @@ void CButtonEvent::OnEvent(dPtr<dUIEvent> event) {
             ApplyMinimiseButtonImages(false);
         }
         break;
-    case 9: // exit question
+    case kFrameCloseButton:
         if (MessageBoxW(window, kLauncherExitQuestion, kLauncherCaption,
                         MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
             PostQuitMessage(0);
         break;
-    case 10: // the forum in the user's own browser
+    case kForumButton: // in the user's own browser
         ShellExecuteW(window, L"open", kForumPageAddress, nullptr, nullptr, SW_SHOWNORMAL);
         break;
-    case 11:
+    case kReloadButton:
         RefreshControlWindow(g_browserHost);
         break;
-    case 12: // gone for good: no window, no taskbar button, the process goes on
+    case kHideButton: // gone for good: no window, no taskbar button, the process goes on
         ShowWindow(window, SW_SHOWMINIMIZED);
         ShowWindow(window, SW_HIDE);
         break;

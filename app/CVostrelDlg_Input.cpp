@@ -15,11 +15,6 @@ _dInterface* Platform() {
     return static_cast<_dInterface*>(g_interface);
 }
 
-// The platform's mouse codes.
-const int kMouseDown = 1;
-const int kMouseUp = 2;
-const int kMouseMove = 18;
-
 } // namespace
 
 void CVostrelDlg::OnTimer(UINT_PTR id) {
@@ -36,7 +31,7 @@ void CVostrelDlg::OnTimer(UINT_PTR id) {
 }
 
 void CVostrelDlg::OnLButtonDown(UINT flags, POINT point) {
-    if (!Platform()->DispatchMouse(point.x, point.y, kMouseDown))
+    if (!Platform()->DispatchMouse(point.x, point.y, kSpriteMouseLeftDown))
         g_draggingWindow = true;
     g_mouseDownX = point.x;
     g_mouseDownY = point.y;
@@ -45,7 +40,7 @@ void CVostrelDlg::OnLButtonDown(UINT flags, POINT point) {
 }
 
 void CVostrelDlg::OnLButtonUp(UINT flags, POINT point) {
-    Platform()->DispatchMouse(point.x, point.y, kMouseUp);
+    Platform()->DispatchMouse(point.x, point.y, kSpriteMouseLeftUp);
     g_mouseDownX = point.x;
     g_mouseDownY = point.y;
     g_draggingWindow = false;
@@ -54,7 +49,7 @@ void CVostrelDlg::OnLButtonUp(UINT flags, POINT point) {
 }
 
 void CVostrelDlg::OnMouseMove(UINT flags, POINT point) {
-    Platform()->DispatchMouse(point.x, point.y, kMouseMove);
+    Platform()->DispatchMouse(point.x, point.y, kSpriteMouseMove);
     if (g_draggingWindow && !IsZoomed(m_hWnd)) {
         // The pressed point stays under the pointer.
         RECT window{};

@@ -66,7 +66,8 @@ InGameScene::InGameScene() : window(size_t(kWidth) * kHeight) {
     ImageSprite(frame, "btnclose.png", kWidth - 34, 0);
     ImageSprite(frame, "btn_09.png", kWidth - 276, 2);
     ImageSprite(frame, "btn_10.png", kWidth - 184, 2);
-    // Button 12's images are not in the skin: its failed loads leave a transparent 1 x 1 bitmap.
+    // The hide button's images are not in the skin: its failed loads leave a transparent 1 x 1
+    // bitmap.
     dPtr<dObject> hidden = Sprite(frame, kWidth - 92, 2);
     platform.CreateSpriteBitmap(hidden, 1, 1);
     platform.SetSpriteSize(hidden, 1, 1);

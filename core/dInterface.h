@@ -8,6 +8,32 @@
 
 class dBitmapData;
 
+// The codes of dInterface::dSpriteFunction's operations. The Windows platform produces the left
+// button, over, out and move codes only, and no key or wheel codes.
+
+// OnMouse.
+enum SpriteMouseCode : int {
+    kSpriteMouseLeftDown = 1,
+    kSpriteMouseLeftUp = 2,
+    kSpriteMouseRightDown = 5,
+    kSpriteMouseRightUp = 6,
+    kSpriteMouseOver = 7,
+    kSpriteMouseOut = 8,
+    kSpriteMouseMove = 18, // to the move handler, unless a sprite holds the capture
+};
+// OnKey, each named after the widget event it becomes; their meaning is the platform's.
+enum SpriteKeyCode : int {
+    kSpriteKey = 10,
+    kSpriteKey11 = 11,
+    kSpriteTextInput = 14,
+    kSpriteKey16 = 16,
+    kSpriteKey17 = 17,
+};
+// OnEvent.
+enum SpriteEventCode : int {
+    kSpriteEventWheel = 12,
+};
+
 // The abstract platform: everything the framework needs from the machine is one virtual
 // operation here, and every one has a default body (release the object arguments, answer the
 // empty result), so a platform overrides only what it supports. Platform objects (sprites,
@@ -40,9 +66,9 @@ public:
         virtual void OnBitmapData(dPtr<dObject> a, dPtr<dObject> b) = 0;
     };
 
-    // Sprite input. OnMouse answers non-zero when it took the event (codes: 1 left down, 2 left
-    // up, 5 right down, 6 right up, 7 over, 8 out, 18 move); coordinates are relative to the
-    // sprite whose handler runs, and the sprite argument may be null.
+    // Sprite input, with the codes above. OnMouse answers non-zero when it took the event;
+    // coordinates are relative to the sprite whose handler runs, and the sprite argument may be
+    // null.
     class dSpriteFunction : public dObject {
     public:
         virtual int OnMouse(dPtr<dObject> sprite, int code, int x, int y);

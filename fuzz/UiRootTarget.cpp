@@ -266,8 +266,8 @@ struct State {
         for (const dPtr<_dTimer>& timer : PlatformForFuzzing().GetTimers())
             if (timer->IsStopped())
                 timer->ReleaseCallback();
-        PlatformForFuzzing().DispatchMouse(-1, -1, 2);
-        PlatformForFuzzing().DispatchMouse(-1, -1, 18);
+        PlatformForFuzzing().DispatchMouse(-1, -1, kSpriteMouseLeftUp);
+        PlatformForFuzzing().DispatchMouse(-1, -1, kSpriteMouseMove);
         root->SetSize(800, 600);
         root->OnFrame();
         root->OnFrame();
@@ -375,7 +375,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 5: {
-            static const int kMouseCodes[] = {18, 1, 2};
+            static const int kMouseCodes[] = {kSpriteMouseMove, kSpriteMouseLeftDown,
+                                              kSpriteMouseLeftUp};
             const int x = in.Number();
             const int y = in.Number();
             platform.DispatchMouse(x, y, kMouseCodes[in.Byte() % 3]);

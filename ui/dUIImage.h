@@ -56,6 +56,9 @@ public:
     class U14; // delayed tooltip
     class U15; // mouse handler
 
+    // Two presses at one point less than this many milliseconds apart make a double click.
+    static constexpr int kDoubleClickWindowMs = 400;
+
     explicit dUIImage(dPtr<dUIImage> parent);
     ~dUIImage() override;
 

@@ -33,12 +33,12 @@ private:
     dPtr<dUIImageRoot> m_root;
 };
 
-// The root sprite's event handler: the platform's wheel event (12) turns the wheel.
+// The root sprite's event handler: the platform's wheel event turns the wheel.
 class dUIImageRoot::U5 : public dInterface::dSpriteFunction {
 public:
     explicit U5(dPtr<dUIImageRoot> root) : m_root(std::move(root)) {}
     int OnEvent(dPtr<dObject>, int code, int value, int, dPtr<dObject>) override {
-        if (code == 12) {
+        if (code == kSpriteEventWheel) {
             dPtr<dUIImageRoot> root = m_root;
             root->OnWheel(value);
         }

@@ -10,7 +10,7 @@
 // ---- Handler objects
 // ------------------------------------------------------------------------------
 
-// The mouse handler (codes 1, 2, 5, 6, 7, 8).
+// The mouse handler (the button, over and out codes).
 class dUIImage::U15 : public dInterface::dSpriteFunction {
 public:
     explicit U15(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
@@ -166,13 +166,13 @@ void dUIImage::OnPressConsumed() {}
 int dUIImage::DispatchMouse(dPtr<dObject>, int code, int x, int y) {
     const dPtr<dUIImage> self(this);
     switch (code) {
-    case 1:
+    case kSpriteMouseLeftDown:
         m_leftHeld = true;
         SetCapture(true);
         if (!m_trackMouseAlways)
             SetMoveHandler(MakePtr<U10>(self));
         return ProcessLeftDown(x, y);
-    case 2:
+    case kSpriteMouseLeftUp:
         m_leftHeld = false;
         if (!m_rightHeld) {
             SetCapture(false);
@@ -180,13 +180,13 @@ int dUIImage::DispatchMouse(dPtr<dObject>, int code, int x, int y) {
                 SetMoveHandler(nullptr);
         }
         return ProcessLeftUp(x, y);
-    case 5:
+    case kSpriteMouseRightDown:
         m_rightHeld = true;
         SetCapture(true);
         if (!m_trackMouseAlways)
             SetMoveHandler(MakePtr<U9>(self));
         return ProcessRightDown(x, y);
-    case 6:
+    case kSpriteMouseRightUp:
         m_rightHeld = false;
         if (!m_leftHeld) {
             SetCapture(false);
@@ -194,12 +194,12 @@ int dUIImage::DispatchMouse(dPtr<dObject>, int code, int x, int y) {
                 SetMoveHandler(nullptr);
         }
         return ProcessRightUp(x, y);
-    case 7:
+    case kSpriteMouseOver:
         return ProcessMouseOver(x, y);
-    case 8:
+    case kSpriteMouseOut:
         return ProcessMouseOut(x, y);
     default:
-        // Moves (18) reach the move handler instead; under capture this platform sends them
+        // Moves reach the move handler instead; under capture this platform sends them
         // here, so a held button drags nothing.
         return 0;
     }
@@ -208,21 +208,21 @@ int dUIImage::DispatchMouse(dPtr<dObject>, int code, int x, int y) {
 int dUIImage::DispatchKey(dPtr<dObject>, int code, int key, String text) {
     const dPtr<dUIImage> self(this);
     switch (code) {
-    case 10:
+    case kSpriteKey:
         FireEvent(UIEVENT_KEY, key, 0, std::move(text), nullptr);
         return 1;
-    case 11:
+    case kSpriteKey11:
         FireEvent(UIEVENT_KEY_11, key, 0, std::move(text), nullptr);
         return 1;
-    case 14:
+    case kSpriteTextInput:
         // The listener answers through SetInputResult.
         m_inputResult = 0;
         FireEvent(UIEVENT_TEXT_INPUT, 0, 0, std::move(text), nullptr);
         return m_inputResult;
-    case 16:
+    case kSpriteKey16:
         Fire(UIEVENT_KEY_16, 0, 0);
         return 0;
-    case 17:
+    case kSpriteKey17:
         Fire(UIEVENT_KEY_17, 0, 0);
         return 0;
     default:
@@ -252,7 +252,8 @@ int dUIImage::ProcessLeftDown(int x, int y) {
         const int now = GetTimer();
         // The clock wraps: the difference is taken on 32 unsigned bits.
         const uint32_t since = uint32_t(now) - uint32_t(m_lastPressTime);
-        if (m_lastPressTime != 0 && since < 400u && x == m_lastPressX && y == m_lastPressY) {
+        if (m_lastPressTime != 0 && since < uint32_t(kDoubleClickWindowMs) && x == m_lastPressX &&
+            y == m_lastPressY) {
             OnDoubleClick(x, y);
             m_lastPressTime = 0;
         } else {

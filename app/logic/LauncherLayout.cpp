@@ -7,12 +7,12 @@ std::array<FrameButtonPosition, 6> FrameButtonPositions(int windowWidth,
     const int first = placement == FrameButtonPlacement::AfterSwitch ? -82 : -72;
     const int w = windowWidth;
     return {{
-        {7, {w + first, 0}},
-        {8, {w + first + 24, 0}},
-        {9, {w + first + 48, 0}},
-        {10, {w - 276, 2}},
-        {11, {w - 184, 2}},
-        {12, {w - 92, 2}},
+        {kFrameMinimiseButton, {w + first, 0}},
+        {kFrameMaximiseButton, {w + first + 24, 0}},
+        {kFrameCloseButton, {w + first + 48, 0}},
+        {kForumButton, {w - 276, 2}},
+        {kReloadButton, {w - 184, 2}},
+        {kHideButton, {w - 92, 2}},
     }};
 }
 

@@ -25,8 +25,21 @@ struct LayoutRect {
 
 // ---- Skin buttons ---------------------------------------------------------------------------
 
-// g_buttons has this many slots; the skin buttons fill 5 to 12.
+// g_buttons has this many slots; the skin buttons fill kQuitButton to kHideButton.
 inline constexpr int kButtonSlots = 16;
+
+// Each skin button's slot in g_buttons. Quit and minimise lie on the launcher layout's
+// background, the others on the in-game layout's frame.
+enum SkinButtonIndex : int {
+    kQuitButton = 5,
+    kMinimiseButton = 6,
+    kFrameMinimiseButton = 7,
+    kFrameMaximiseButton = 8, // maximises or restores
+    kFrameCloseButton = 9,    // asks before it quits
+    kForumButton = 10,
+    kReloadButton = 11,
+    kHideButton = 12,
+};
 
 enum class SkinButtonParent { Background, Frame };
 
@@ -41,19 +54,19 @@ struct SkinButtonSpec {
 // In creation order. The frame's buttons all start at (200, 2) and are placed by the switch.
 // "btn_12.png" and "btnon_12.png" are not among the embedded images.
 inline constexpr SkinButtonSpec kSkinButtons[] = {
-    {5, "btns.png", "btnson.png", SkinButtonParent::Background, {1115, 148}},
-    {6, "btnc.png", "btncon.png", SkinButtonParent::Background, {1083, 148}},
-    {7, "btnmin.png", "btnminon.png", SkinButtonParent::Frame, {200, 2}},
-    {8, "btnmax.png", "btnmaxon.png", SkinButtonParent::Frame, {200, 2}},
-    {9, "btnclose.png", "btncloseon.png", SkinButtonParent::Frame, {200, 2}},
-    {10, "btn_09.png", "btnon_09.png", SkinButtonParent::Frame, {200, 2}},
-    {11, "btn_10.png", "btnon_10.png", SkinButtonParent::Frame, {200, 2}},
-    {12, "btn_12.png", "btnon_12.png", SkinButtonParent::Frame, {200, 2}},
+    {kQuitButton, "btns.png", "btnson.png", SkinButtonParent::Background, {1115, 148}},
+    {kMinimiseButton, "btnc.png", "btncon.png", SkinButtonParent::Background, {1083, 148}},
+    {kFrameMinimiseButton, "btnmin.png", "btnminon.png", SkinButtonParent::Frame, {200, 2}},
+    {kFrameMaximiseButton, "btnmax.png", "btnmaxon.png", SkinButtonParent::Frame, {200, 2}},
+    {kFrameCloseButton, "btnclose.png", "btncloseon.png", SkinButtonParent::Frame, {200, 2}},
+    {kForumButton, "btn_09.png", "btnon_09.png", SkinButtonParent::Frame, {200, 2}},
+    {kReloadButton, "btn_10.png", "btnon_10.png", SkinButtonParent::Frame, {200, 2}},
+    {kHideButton, "btn_12.png", "btnon_12.png", SkinButtonParent::Frame, {200, 2}},
 };
 
 enum class FrameButtonPlacement {
-    AfterSwitch, // the switch to the in-game layout: 7 to 9 at w - 82, w - 58, w - 34
-    AfterResize, // every resize in the in-game layout: 7 to 9 at w - 72, w - 48, w - 24
+    AfterSwitch, // the switch to the in-game layout: minimise to close at w - 82, w - 58, w - 34
+    AfterResize, // every resize in the in-game layout: minimise to close at w - 72, w - 48, w - 24
 };
 
 struct FrameButtonPosition {
@@ -61,8 +74,9 @@ struct FrameButtonPosition {
     LayoutPoint position; // relative to the frame, which lies at the window's origin
 };
 
-// Buttons 7 to 12 in the in-game layout of a window `windowWidth` wide: 7 to 9 at y = 0 as the
-// placement says, 10 to 12 at w - 276, w - 184, w - 92 and y = 2 in both.
+// The frame's buttons in the in-game layout of a window `windowWidth` wide: minimise, maximise
+// and close at y = 0 as the placement says, forum, reload and hide at w - 276, w - 184, w - 92
+// and y = 2 in both.
 std::array<FrameButtonPosition, 6> FrameButtonPositions(int windowWidth,
                                                         FrameButtonPlacement placement);
 

@@ -104,8 +104,9 @@ void ResizeUi(int w, int h) {
 }
 
 void ApplyMinimiseButtonImages(bool restored) {
-    g_buttons[7]->ApplyImageList(restored ? "btnmin.png,btnminon.png,btnminon.png,btnminon.png"
-                                          : "btnmin.png,btnminon.png,btnmin.png,btnminon.png");
+    g_buttons[kFrameMinimiseButton]->ApplyImageList(
+        restored ? "btnmin.png,btnminon.png,btnminon.png,btnminon.png"
+                 : "btnmin.png,btnminon.png,btnmin.png,btnminon.png");
 }
 
 // ---- Input ------------------------------------------------------------------------------------

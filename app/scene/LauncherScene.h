@@ -46,7 +46,7 @@ void CreateServerLabel();
 String ServerLabelText(int server);
 // The in-game switch's widget part: background hidden, frame shown, the label names the server.
 void ShowGameFrame(int server);
-// Buttons 7 to 12 on the frame of a window `windowWidth` wide.
+// The frame's buttons on a window `windowWidth` wide.
 void PlaceFrameButtons(int windowWidth, FrameButtonPlacement placement);
 // The UI (main layer and root) for a window of w x h: 40 pixels shorter than the window.
 void ResizeUi(int w, int h);

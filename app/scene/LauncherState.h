@@ -17,7 +17,7 @@ extern dUISystem* g_uiSystem;
 extern dUIImageBox* g_background;
 // The nine-slice frame of the in-game layout; it fills the UI and starts hidden.
 extern dUIGroup* g_frameGroup;
-// The skin buttons by index; 5 to 12 are filled, the others stay null.
+// The skin buttons by SkinButtonIndex; the other slots stay null.
 extern dUIImageButton* g_buttons[kButtonSlots];
 extern dUISuperText* g_serverLabel;
 

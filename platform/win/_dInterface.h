@@ -153,8 +153,8 @@ public:
     String FloatToString(float value) override;
 
     // ---- Mouse input (this platform's own operations) ------------------------------------
-    // A move (18), press (1) or release (2) at client position (x, y); true when a sprite
-    // took it.
+    // A move, left press or left release (a SpriteMouseCode) at client position (x, y); true
+    // when a sprite took it.
     virtual bool DispatchMouse(int x, int y, int code);
     // No role; releases its argument.
     virtual void Reserved52(dPtr<dObject> object);

@@ -30,19 +30,19 @@ bool _dInterface::DispatchMouse(int x, int y, int code) {
     }
 
     const dRect window(0, 0, root->GetWidth(), root->GetHeight());
-    if (code == 18) {
+    if (code == kSpriteMouseMove) {
         hit.Release();
-        DispatchMouseAt(x, y, 0, 0, window, root, 7);
+        DispatchMouseAt(x, y, 0, 0, window, root, kSpriteMouseOver);
         if (hover != hit) {
             const dPtr<_dSprite> left = hover;
             if (left && left->GetMouseHandler())
                 BubbleMouseEvent(left, ClampToInt(x - left->GetWindowX()),
-                                 ClampToInt(y - left->GetWindowY()), 8);
+                                 ClampToInt(y - left->GetWindowY()), kSpriteMouseOut);
             hover = hit;
             const dPtr<_dSprite> entered = hover;
             if (entered && entered->GetMouseHandler())
                 BubbleMouseEvent(entered, ClampToInt(x - entered->GetWindowX()),
-                                 ClampToInt(y - entered->GetWindowY()), 7);
+                                 ClampToInt(y - entered->GetWindowY()), kSpriteMouseOver);
         }
     }
     const dPtr<_dSprite> top = root; // a handler cannot drop the root under this call
@@ -72,17 +72,17 @@ bool _dInterface::DispatchMouseAt(int x, int y, int64_t originX, int64_t originY
     if (x < clip.Left() || x > clip.Right() || y < clip.Top() || y > clip.Bottom())
         return false;
     switch (code) {
-    case 1:
-    case 2:
+    case kSpriteMouseLeftDown:
+    case kSpriteMouseLeftUp:
         if (dPtr<dSpriteFunction> handler = sprite->GetMouseHandler())
             return Call(handler, code, x - originX, y - originY) != 0;
         return false;
-    case 7:
+    case kSpriteMouseOver:
         if (!sprite->GetMouseHandler())
             return false;
         hit = sprite;
         return true;
-    case 18:
+    case kSpriteMouseMove:
         if (dPtr<dSpriteFunction> handler = sprite->GetMoveHandler())
             return Call(handler, code, x - originX, y - originY) != 0;
         return false;

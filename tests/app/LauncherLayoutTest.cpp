@@ -23,7 +23,7 @@ TEST(LauncherLayoutTest, FrameButtonsOnAFullHdScreenAndAfterARestore) {
 
     for (const auto& positions : {switched, restored}) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(positions[i].index, 7 + i);
+            EXPECT_EQ(positions[i].index, kFrameMinimiseButton + i);
             EXPECT_EQ(positions[i].position.y, i < 3 ? 0 : 2);
         }
     }
@@ -40,13 +40,13 @@ TEST(LauncherLayoutTest, UiAndBrowserRectangles) {
 }
 
 TEST(LauncherLayoutTest, SkinButtonsFillSlotsFiveToTwelveInOrder) {
-    int expected = 5;
+    int expected = kQuitButton;
     for (const SkinButtonSpec& button : kSkinButtons) {
         EXPECT_EQ(button.index, expected++);
         EXPECT_LT(button.index, kButtonSlots);
-        EXPECT_EQ(button.parent == SkinButtonParent::Background, button.index <= 6);
+        EXPECT_EQ(button.parent == SkinButtonParent::Background, button.index <= kMinimiseButton);
     }
-    EXPECT_EQ(expected, 13);
+    EXPECT_EQ(expected, kHideButton + 1);
 }
 
 struct PlacementCase {
@@ -94,25 +94,29 @@ TEST(LauncherLayoutTest, PopUpFollowsItsOwner) {
 
 TEST(LauncherLayoutTest, ButtonUnderThePoint) {
     // The launcher layout: the two background buttons and the hidden frame's six, all at (200, 2)
-    // (button 12 is the 1 x 1 one).
+    // (the hide button is the 1 x 1 one).
     const std::vector<ButtonRect> launcher = {
-        {5, {1115, 148, 1146, 179}}, {6, {1083, 148, 1114, 179}}, {7, {200, 2, 227, 32}},
-        {8, {200, 2, 224, 32}},      {9, {200, 2, 224, 32}},      {10, {200, 2, 292, 33}},
-        {11, {200, 2, 292, 33}},     {12, {200, 2, 201, 3}},
+        {kQuitButton, {1115, 148, 1146, 179}},     {kMinimiseButton, {1083, 148, 1114, 179}},
+        {kFrameMinimiseButton, {200, 2, 227, 32}}, {kFrameMaximiseButton, {200, 2, 224, 32}},
+        {kFrameCloseButton, {200, 2, 224, 32}},    {kForumButton, {200, 2, 292, 33}},
+        {kReloadButton, {200, 2, 292, 33}},        {kHideButton, {200, 2, 201, 3}},
     };
     struct HitCase {
         LayoutPoint point;
         int expected;
     };
     const HitCase cases[] = {
-        {{1115, 148}, 5},                  // top-left corner inside
-        {{1145, 178}, 5},                  // last pixel inside
-        {{1146, 160}, -1},                 // right edge outside
-        {{1120, 179}, -1},                 // bottom edge outside
-        {{1114, 160}, -1},                 // between the two
-        {{1083, 148}, 6},  {{200, 2}, 7},  // the first of the stacked ones wins
-        {{226, 31}, 7},    {{227, 2}, 10}, // past 7, 8 and 9, still on 10
-        {{291, 32}, 10},   {{292, 32}, -1},
+        {{1115, 148}, kQuitButton}, // top-left corner inside
+        {{1145, 178}, kQuitButton}, // last pixel inside
+        {{1146, 160}, -1},          // right edge outside
+        {{1120, 179}, -1},          // bottom edge outside
+        {{1114, 160}, -1},          // between the two
+        {{1083, 148}, kMinimiseButton},
+        {{200, 2}, kFrameMinimiseButton}, // the first of the stacked ones wins
+        {{226, 31}, kFrameMinimiseButton},
+        {{227, 2}, kForumButton}, // past minimise to close, still on forum
+        {{291, 32}, kForumButton},
+        {{292, 32}, -1},
         {{-5, -5}, -1}, // a drag holds the capture: points may be negative
         {{0, 0}, -1},
     };

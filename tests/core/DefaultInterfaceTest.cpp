@@ -149,9 +149,9 @@ TEST_F(DefaultInterface, CallbackDefaultsDoNothing) {
     load->OnProgress(o, 50);
     load->OnError(o, 404);
     dPtr<dInterface::dSpriteFunction> sprite = MakePtr<dInterface::dSpriteFunction>();
-    EXPECT_EQ(sprite->OnMouse(o, 1, 2, 3), 0);
-    EXPECT_EQ(sprite->OnKey(o, 1, 2, String("k")), 0);
-    EXPECT_EQ(sprite->OnEvent(o, 1, 2, 3, o), 0);
+    EXPECT_EQ(sprite->OnMouse(o, kSpriteMouseLeftDown, 2, 3), 0);
+    EXPECT_EQ(sprite->OnKey(o, kSpriteKey, 2, String("k")), 0);
+    EXPECT_EQ(sprite->OnEvent(o, kSpriteEventWheel, 2, 3, o), 0);
     dPtr<CountingTick> tick = MakePtr<CountingTick>();
     tick->Reserved(o, o);
     EXPECT_EQ(o->RefCount(), 1);

@@ -124,13 +124,13 @@ protected:
 
     // ---- Mouse, in window coordinates, through the platform's dispatch
     // ---------------------------
-    bool Move(int x, int y) { return platform.DispatchMouse(x, y, 18); }
-    bool Press(int x, int y) { return platform.DispatchMouse(x, y, 1); }
-    bool Release(int x, int y) { return platform.DispatchMouse(x, y, 2); }
+    bool Move(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseMove); }
+    bool Press(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseLeftDown); }
+    bool Release(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseLeftUp); }
     // A move delivered to w's installed move handler, in w's coordinates.
     int MoveHandlerMove(const dPtr<dUIImage>& w, int x, int y) {
         const dPtr<dInterface::dSpriteFunction> handler = SpriteOf(w)->GetMoveHandler();
-        return handler ? handler->OnMouse(nullptr, 18, x, y) : -1;
+        return handler ? handler->OnMouse(nullptr, kSpriteMouseMove, x, y) : -1;
     }
 
     // ---- Timers --------------------------------------------------------------------------------

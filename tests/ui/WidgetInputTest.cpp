@@ -99,6 +99,7 @@ TEST_F(Input, DragDeltasAreThePointersMovementSinceTheLastMove) {
 
 TEST_F(Input, DoubleClick) {
     w->SetDoubleClickEnabled(true);
+    constexpr uint32_t kWindow = dUIImage::kDoubleClickWindowMs;
     struct Case {
         const char* what;
         uint32_t first, second; // clock at the two presses
@@ -107,10 +108,10 @@ TEST_F(Input, DoubleClick) {
         int secondCode;
     };
     const Case cases[] = {
-        {"399 ms", 5000, 5399, 0, false, UIEVENT_DOUBLE_CLICK},
-        {"400 ms", 5000, 5400, 0, false, UIEVENT_LEFT_DOWN},
-        {"one pixel off", 5000, 5100, 1, false, UIEVENT_LEFT_DOWN},
-        {"a move between", 5000, 5100, 0, true, UIEVENT_LEFT_DOWN},
+        {"just inside the window", 5000, 5000 + kWindow - 1, 0, false, UIEVENT_DOUBLE_CLICK},
+        {"at the window's end", 5000, 5000 + kWindow, 0, false, UIEVENT_LEFT_DOWN},
+        {"one pixel off", 5000, 5000 + kWindow / 2, 1, false, UIEVENT_LEFT_DOWN},
+        {"a move between", 5000, 5000 + kWindow / 2, 0, true, UIEVENT_LEFT_DOWN},
         {"across the sign change", 0x7FFFFF00u, 0x80000010u, 0, false, UIEVENT_DOUBLE_CLICK},
         {"across the wrap", 0xFFFFFF00u, 0x00000050u, 0, false, UIEVENT_DOUBLE_CLICK},
         {"backwards", 5000, 4990, 0, false, UIEVENT_LEFT_DOWN},
@@ -147,7 +148,7 @@ TEST_F(Input, TheSecondPressOfADoubleClickIsNoPressInside) {
     Press(110, 120);
     Release(110, 120);
     events->Clear();
-    clock += 100;
+    clock += dUIImage::kDoubleClickWindowMs / 2;
     Press(110, 120);
     Release(110, 120);
     EXPECT_EQ(events->Codes(), (Codes{UIEVENT_DOUBLE_CLICK, UIEVENT_LEFT_UP}));
@@ -161,15 +162,15 @@ TEST_F(Input, ADisabledWidgetTakesPressesAndIgnoresThem) {
     EXPECT_TRUE(Press(110, 120));
     MoveHandlerMove(w, 20, 20);
     Release(110, 120);
-    w->DispatchMouse(nullptr, 5, 1, 2);
-    w->DispatchMouse(nullptr, 6, 1, 2);
+    w->DispatchMouse(nullptr, kSpriteMouseRightDown, 1, 2);
+    w->DispatchMouse(nullptr, kSpriteMouseRightUp, 1, 2);
     Move(700, 500);
     EXPECT_EQ(events->Codes(),
               (Codes{UIEVENT_LEFT_UP, UIEVENT_RIGHT_UP, UIEVENT_RIGHT_CLICK, UIEVENT_MOUSE_OUT}));
 }
 
 TEST_F(Input, AReleaseWithoutThePressIsNoClick) {
-    EXPECT_EQ(w->DispatchMouse(nullptr, 2, 3, 4), 0);
+    EXPECT_EQ(w->DispatchMouse(nullptr, kSpriteMouseLeftUp, 3, 4), 0);
     EXPECT_EQ(events->Codes(), (Codes{UIEVENT_LEFT_UP}));
 }
 
@@ -187,11 +188,11 @@ TEST_F(Input, RightButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         events->Clear();
-        EXPECT_EQ(w->DispatchMouse(nullptr, 5, 4, 4), 1);
+        EXPECT_EQ(w->DispatchMouse(nullptr, kSpriteMouseRightDown, 4, 4), 1);
         EXPECT_EQ(platform.GetCapture().Get(), SpriteOf(w));
         if (c.move)
             MoveHandlerMove(w, 9, 4);
-        EXPECT_EQ(w->DispatchMouse(nullptr, 6, 9, 4), 0);
+        EXPECT_EQ(w->DispatchMouse(nullptr, kSpriteMouseRightUp, 9, 4), 0);
         EXPECT_FALSE(platform.GetCapture());
         EXPECT_FALSE(SpriteOf(w)->GetMoveHandler());
         EXPECT_EQ(events->Codes(), c.codes);
@@ -200,8 +201,8 @@ TEST_F(Input, RightButton) {
 
 TEST_F(Input, ReleasingOneButtonKeepsTheCaptureWhileTheOtherIsHeld) {
     Press(110, 120);
-    w->DispatchMouse(nullptr, 5, 10, 20);
-    w->DispatchMouse(nullptr, 6, 10, 20);
+    w->DispatchMouse(nullptr, kSpriteMouseRightDown, 10, 20);
+    w->DispatchMouse(nullptr, kSpriteMouseRightUp, 10, 20);
     EXPECT_EQ(platform.GetCapture().Get(), SpriteOf(w));
     EXPECT_TRUE(SpriteOf(w)->GetMoveHandler());
     Release(110, 120);
@@ -248,7 +249,7 @@ TEST_F(Input, HidingDuringAPressReleasesItAndItsMoveHandler) {
     // The move no longer reaches the widget (only its hover does), and a drag would not start
     // anyway.
     EXPECT_FALSE(Move(120, 120));
-    w->ProcessTrackedMove(nullptr, 18, 20, 20);
+    w->ProcessTrackedMove(nullptr, kSpriteMouseMove, 20, 20);
     EXPECT_EQ(events->Codes(), (Codes{UIEVENT_LEFT_DOWN, UIEVENT_MOUSE_OVER}));
 }
 
@@ -309,8 +310,12 @@ TEST_F(Input, Keys) {
         Codes codes;
     };
     const Case cases[] = {
-        {10, 1, {UIEVENT_KEY}},    {11, 1, {UIEVENT_KEY_11}}, {14, 5, {UIEVENT_TEXT_INPUT}},
-        {16, 0, {UIEVENT_KEY_16}}, {17, 0, {UIEVENT_KEY_17}}, {12, 0, {}},
+        {kSpriteKey, 1, {UIEVENT_KEY}},
+        {kSpriteKey11, 1, {UIEVENT_KEY_11}},
+        {kSpriteTextInput, 5, {UIEVENT_TEXT_INPUT}},
+        {kSpriteKey16, 0, {UIEVENT_KEY_16}},
+        {kSpriteKey17, 0, {UIEVENT_KEY_17}},
+        {12, 0, {}}, // any other code
     };
     dUIImage* widget = w.Get();
     events->onEvent = [widget](dPtr<dUIEvent> e) {
@@ -323,17 +328,18 @@ TEST_F(Input, Keys) {
         EXPECT_EQ(w->DispatchKey(nullptr, c.code, 65, "A"), c.result);
         EXPECT_EQ(events->Codes(), c.codes);
         if (!events->records.empty())
-            EXPECT_EQ(events->records[0].text, c.code == 16 || c.code == 17 ? "" : "A");
+            EXPECT_EQ(events->records[0].text,
+                      c.code == kSpriteKey16 || c.code == kSpriteKey17 ? "" : "A");
     }
     w->SetEventListener(nullptr);
-    EXPECT_EQ(w->DispatchKey(nullptr, 14, 0, "x"), 0);
+    EXPECT_EQ(w->DispatchKey(nullptr, kSpriteTextInput, 0, "x"), 0);
 }
 
 TEST_F(Input, TheKeyHandlerForwardsToDispatchKey) {
     w->SetKeyEnabled(true);
     const dPtr<dInterface::dSpriteFunction> handler = SpriteOf(w)->GetKeyHandler();
     ASSERT_TRUE(handler);
-    EXPECT_EQ(handler->OnKey(nullptr, 10, 66, "B"), 1);
+    EXPECT_EQ(handler->OnKey(nullptr, kSpriteKey, 66, "B"), 1);
     EXPECT_EQ(events->Codes(), (Codes{UIEVENT_KEY}));
     w->SetKeyEnabled(false);
     EXPECT_FALSE(SpriteOf(w)->GetKeyHandler());

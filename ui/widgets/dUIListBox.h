@@ -95,7 +95,10 @@ public:
     void OnScrollEvent(dPtr<dUIEvent> event);
     void OnHandleEvent(dPtr<dUIEvent> event);
     void OnTitleEvent(dPtr<dUIEvent> event);
-    // Makes a column sortable (mode 1 or 2: the arrow's direction) or not (0).
+    // A title's sort mode. Up: the last click sorted ascending and the next sorts descending;
+    // down the other way round.
+    enum SortMode : int { kNotSortable = 0, kSortArrowUp = 1, kSortArrowDown = 2 };
+    // Makes a column sortable (a mode with an arrow) or not.
     void SetColumnSortMode(int column, int mode);
     // The empty text first, then by character code; a prefix before the longer text.
     static int CompareTexts(String a, String b);
@@ -199,7 +202,7 @@ public:
 
     void SetText(String text) override;
 
-    // 0 not sortable, 1 up arrow, 2 down arrow.
+    // A SortMode.
     void SetSortMode(int mode);
     int GetSortMode() const { return m_sortMode; }
     void PlaceSortArrow();
@@ -210,6 +213,6 @@ public:
 
 private:
     dPtr<dUIImageBox> m_sortArrow;
-    int m_sortMode{0};
+    int m_sortMode{kNotSortable};
     int m_align{0};
 };

@@ -15,7 +15,7 @@ void dUIListBox::dUIListBoxTitle::SetSortMode(int mode) {
     if (mode == m_sortMode)
         return;
     m_sortMode = mode;
-    if (mode == 0) {
+    if (mode == kNotSortable) {
         if (m_sortArrow)
             m_sortArrow->SetVisible(false);
         return;
@@ -25,9 +25,9 @@ void dUIListBox::dUIListBoxTitle::SetSortMode(int mode) {
         m_sortArrow->SetAlpha(128, 0);
     }
     m_sortArrow->SetVisible(true);
-    if (mode == 1)
+    if (mode == kSortArrowUp)
         m_sortArrow->SetImageList("列表排序上正常");
-    else if (mode == 2)
+    else if (mode == kSortArrowDown)
         m_sortArrow->SetImageList("列表排序下正常");
     PlaceSortArrow();
 }

@@ -413,19 +413,19 @@ void dUIListBox::OnTitleEvent(dPtr<dUIEvent> event) {
         return;
     dPtr<dUIListBox> self(this);
     dPtr<dUIListBoxTitle> title = m_titles->At(index);
-    if (title->GetSortMode() != 0) {
+    if (title->GetSortMode() != kNotSortable) {
         for (int i = 0; i < m_titles->Count(); ++i)
             if (dPtr<dUIImageBox> arrow = m_titles->At(i)->GetSortArrow())
                 arrow->SetAlpha(i == index ? 255 : 128, 0);
         // Sorting reorders the lines only: the selection keeps its index.
-        if (title->GetSortMode() == 1) {
+        if (title->GetSortMode() == kSortArrowUp) {
             SortLines(index, -1);
             RequestRelayout(nullptr);
-            title->SetSortMode(2);
+            title->SetSortMode(kSortArrowDown);
         } else {
             SortLines(index, 1);
             RequestRelayout(nullptr);
-            title->SetSortMode(1);
+            title->SetSortMode(kSortArrowUp);
         }
     }
     // Back images alternate by line index.

@@ -92,7 +92,7 @@ void CALLBACK LookAndCancel(HWND, UINT, UINT_PTR id, DWORD) {
     s.dragIcon = reinterpret_cast<HICON>(SendMessageW(window, WM_QUERYDRAGICON, 0, 0));
     s.systemMenu = ReadSystemMenu(window);
     for (int i = 0; i < kButtonSlots; ++i) {
-        if (i >= 5 && i <= 12)
+        if (i >= kQuitButton && i <= kHideButton)
             s.buttons += g_buttons[i] ? 1 : 0;
         else if (g_buttons[i])
             s.otherSlotsEmpty = false;

@@ -99,13 +99,13 @@ int main(int argc, char** argv) {
     writer.Frame("launcher");
     // Off the buttons on an opaque part of the background: Wine passes the pointer through
     // the window where it is transparent.
-    for (int index : {5, 6})
+    for (int index : {kQuitButton, kMinimiseButton})
         writer.Hover("launcher", index, 700, 150);
 
     replay.EnterGame(options.server, options.screenWidth, options.screenHeight);
     writer.Frame("ingame");
     // Off the buttons on the frame's title bar.
-    for (int index = 7; index <= 11; ++index)
+    for (int index = kFrameMinimiseButton; index <= kReloadButton; ++index)
         writer.Hover("ingame", index, 1000, 20);
 
     replay.Restore();

@@ -10,11 +10,6 @@
 
 namespace {
 
-// The platform's mouse codes.
-const int kMouseDown = 1;
-const int kMouseUp = 2;
-const int kMouseMove = 18;
-
 // Every widget pointer of the state forgets its (never released) object.
 void ForgetLauncherState() {
     g_uiSystem = nullptr;
@@ -97,15 +92,15 @@ void LauncherReplay::Maximize(int screenWidth, int screenHeight) {
 }
 
 bool LauncherReplay::Move(int x, int y) {
-    return platform.DispatchMouse(x, y, kMouseMove);
+    return platform.DispatchMouse(x, y, kSpriteMouseMove);
 }
 
 bool LauncherReplay::Press(int x, int y) {
-    return platform.DispatchMouse(x, y, kMouseDown);
+    return platform.DispatchMouse(x, y, kSpriteMouseLeftDown);
 }
 
 bool LauncherReplay::Release(int x, int y) {
-    return platform.DispatchMouse(x, y, kMouseUp);
+    return platform.DispatchMouse(x, y, kSpriteMouseLeftUp);
 }
 
 void LauncherReplay::Render() {

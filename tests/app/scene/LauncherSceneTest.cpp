@@ -93,24 +93,26 @@ TEST_P(CreatedButtons, SitWhereTheyAreMadeWithTheirNormalImagesSize) {
               normal + "," + hover + "," + normal + "," + normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, CreatedButtons,
-                         ::testing::Values(CreatedButton{"b5_quit", 5, 31, 31},
-                                           CreatedButton{"b6_minimise", 6, 31, 31},
-                                           CreatedButton{"b7_minimise", 7, 27, 30},
-                                           CreatedButton{"b8_maximise", 8, 24, 30},
-                                           CreatedButton{"b9_close", 9, 24, 30},
-                                           CreatedButton{"b10_forum", 10, 92, 31},
-                                           CreatedButton{"b11_reload", 11, 92, 31},
-                                           // Its images are not in the skin.
-                                           CreatedButton{"b12_hide", 12, 1, 1}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, CreatedButtons,
+    ::testing::Values(CreatedButton{"b5_quit", kQuitButton, 31, 31},
+                      CreatedButton{"b6_minimise", kMinimiseButton, 31, 31},
+                      CreatedButton{"b7_minimise", kFrameMinimiseButton, 27, 30},
+                      CreatedButton{"b8_maximise", kFrameMaximiseButton, 24, 30},
+                      CreatedButton{"b9_close", kFrameCloseButton, 24, 30},
+                      CreatedButton{"b10_forum", kForumButton, 92, 31},
+                      CreatedButton{"b11_reload", kReloadButton, 92, 31},
+                      // Its images are not in the skin.
+                      CreatedButton{"b12_hide", kHideButton, 1, 1}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(LauncherScene, CreationLeavesTheOtherSlotsEmptyAndGivesEachButtonItsOwnListener) {
     for (int index : {0, 1, 2, 3, 4, 13, 14, 15})
         EXPECT_EQ(g_buttons[index], nullptr) << index;
     ASSERT_EQ(listeners.size(), 8u);
-    for (int index = 5; index <= 12; ++index)
-        EXPECT_EQ(g_buttons[index]->GetEventListener().Get(), listeners[size_t(index - 5)].Get());
+    for (int index = kQuitButton; index <= kHideButton; ++index)
+        EXPECT_EQ(g_buttons[index]->GetEventListener().Get(),
+                  listeners[size_t(index - kQuitButton)].Get());
 }
 
 TEST_F(LauncherScene, CreationShowsTheBackgroundAndHidesTheFrameWithItsLabel) {
@@ -148,7 +150,7 @@ TEST_F(LauncherScene, FirstTickRepaintsTheWholeWindow) {
 // ---- Mouse ------------------------------------------------------------------------------------
 
 TEST_F(LauncherScene, ClickOnAButtonNamesItAndNothingElseDoes) {
-    for (int index : {5, 6}) {
+    for (int index : {kQuitButton, kMinimiseButton}) {
         clicked.clear();
         const LayoutPoint c = Centre(index);
         replay.Move(c.x, c.y);
@@ -159,7 +161,7 @@ TEST_F(LauncherScene, ClickOnAButtonNamesItAndNothingElseDoes) {
 
     // Pressed on the quit button, released on the background: no action.
     clicked.clear();
-    const LayoutPoint c = Centre(5);
+    const LayoutPoint c = Centre(kQuitButton);
     replay.Move(c.x, c.y);
     replay.Press(c.x, c.y);
     replay.Move(600, 650);
@@ -193,12 +195,12 @@ TEST_F(LauncherScene, HandCursorRectanglesCountHiddenButtons) {
         int index;
     };
     const Case launcher[] = {
-        {"quit, top-left", 1115, 148, 5},
-        {"quit, bottom-right", 1145, 178, 5},
+        {"quit, top-left", 1115, 148, kQuitButton},
+        {"quit, bottom-right", 1145, 178, kQuitButton},
         {"past the quit button", 1146, 179, -1},
-        {"minimise", 1083, 148, 6},
-        {"hidden frame buttons: the first of them", 200, 2, 7},
-        {"the one pixel of the hidden hide button", 200, 2, 7},
+        {"minimise", 1083, 148, kMinimiseButton},
+        {"hidden frame buttons: the first of them", 200, 2, kFrameMinimiseButton},
+        {"the one pixel of the hidden hide button", 200, 2, kFrameMinimiseButton},
         {"background", 10, 10, -1},
     };
     for (const Case& c : launcher)
@@ -206,16 +208,16 @@ TEST_F(LauncherScene, HandCursorRectanglesCountHiddenButtons) {
 
     replay.EnterGame(3, 1920, 1080);
     const Case inGame[] = {
-        {"frame minimise", 1838, 0, 7},
-        {"frame maximise, past the overlap with 7", 1865, 29, 8},
-        {"frame close", 1909, 0, 9},
-        {"forum", 1644, 2, 10},
-        {"forum, last column", 1735, 32, 10},
-        {"reload", 1736, 32, 11},
-        {"hide", 1828, 2, 12},
+        {"frame minimise", 1838, 0, kFrameMinimiseButton},
+        {"frame maximise, past the overlap with minimise", 1865, 29, kFrameMaximiseButton},
+        {"frame close", 1909, 0, kFrameCloseButton},
+        {"forum", 1644, 2, kForumButton},
+        {"forum, last column", 1735, 32, kForumButton},
+        {"reload", 1736, 32, kReloadButton},
+        {"hide", 1828, 2, kHideButton},
         {"beside hide", 1829, 2, -1},
         // The hidden background's buttons still count.
-        {"hidden quit", 1115, 148, 5},
+        {"hidden quit", 1115, 148, kQuitButton},
     };
     for (const Case& c : inGame)
         EXPECT_EQ(FindButtonAt(SkinButtonRects(), {c.x, c.y}), c.index) << c.where;
@@ -224,7 +226,7 @@ TEST_F(LauncherScene, HandCursorRectanglesCountHiddenButtons) {
 TEST_F(LauncherScene, HoverChangesOnlyTheButtonsOwnPixels) {
     replay.Render();
     const std::vector<uint32_t> rest = replay.Pixels();
-    for (int index : {5, 6}) {
+    for (int index : {kQuitButton, kMinimiseButton}) {
         const LayoutPoint c = Centre(index);
         replay.Move(c.x, c.y);
         replay.Render();
@@ -254,8 +256,10 @@ TEST_F(LauncherScene, SwitchShowsTheFrameAndPlacesItsButtonsOnAFullHdScreen) {
     EXPECT_EQ(g_frameGroup->GetHeight(), 1040);
     EXPECT_STREQ(g_serverLabel->GetText().CStr(), "双线12服");
 
-    const std::map<int, LayoutPoint> expected = {{7, {1838, 0}},  {8, {1862, 0}},  {9, {1886, 0}},
-                                                 {10, {1644, 2}}, {11, {1736, 2}}, {12, {1828, 2}}};
+    const std::map<int, LayoutPoint> expected = {
+        {kFrameMinimiseButton, {1838, 0}}, {kFrameMaximiseButton, {1862, 0}},
+        {kFrameCloseButton, {1886, 0}},    {kForumButton, {1644, 2}},
+        {kReloadButton, {1736, 2}},        {kHideButton, {1828, 2}}};
     for (const auto& [index, at] : expected) {
         EXPECT_EQ(g_buttons[index]->GetX(), at.x) << index;
         EXPECT_EQ(g_buttons[index]->GetY(), at.y) << index;
@@ -270,12 +274,13 @@ TEST_F(LauncherScene, SecondSwitchWhileInGameChangesNothingUntilTheFlagIsCleared
     replay.Restore();
     replay.EnterGame(13, 1920, 1080);
     EXPECT_STREQ(g_serverLabel->GetText().CStr(), "双线12服");
-    EXPECT_EQ(g_buttons[7]->GetX(), 1379 - 72) << "still where the restore put it";
+    EXPECT_EQ(g_buttons[kFrameMinimiseButton]->GetX(), 1379 - 72)
+        << "still where the restore put it";
 
     g_inGame = false; // the browser went back to the home page
     replay.EnterGame(13, 1920, 1080);
     EXPECT_STREQ(g_serverLabel->GetText().CStr(), "双线13服");
-    EXPECT_EQ(g_buttons[7]->GetX(), 1920 - 82) << "placed by the switch again";
+    EXPECT_EQ(g_buttons[kFrameMinimiseButton]->GetX(), 1920 - 82) << "placed by the switch again";
     EXPECT_FALSE(g_background->IsVisible());
 }
 
@@ -287,13 +292,15 @@ TEST_F(LauncherScene, RestoreAndMaximiseMoveTheFrameButtonsByTheResizeRule) {
     EXPECT_EQ(g_frameGroup->GetHeight(), 662);
     const int restored[] = {1307, 1331, 1355, 1103, 1195, 1287};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(g_buttons[7 + i]->GetX(), restored[i]) << 7 + i;
+        EXPECT_EQ(g_buttons[kFrameMinimiseButton + i]->GetX(), restored[i])
+            << kFrameMinimiseButton + i;
 
     replay.Maximize(1920, 1080);
     EXPECT_TRUE(g_maximized);
     const int maximised[] = {1848, 1872, 1896, 1644, 1736, 1828};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(g_buttons[7 + i]->GetX(), maximised[i]) << 7 + i;
+        EXPECT_EQ(g_buttons[kFrameMinimiseButton + i]->GetX(), maximised[i])
+            << kFrameMinimiseButton + i;
 }
 
 TEST_F(LauncherScene, TheServerNumberReachesOnlyTheLabelsPixels) {
@@ -362,14 +369,14 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ServerLabel,
 TEST_F(LauncherScene, MaximiseButtonSetsOnlyTheMinimiseButtonsPressedImage) {
     replay.EnterGame(1, 1920, 1080);
     ApplyMinimiseButtonImages(true);
-    EXPECT_STREQ(g_buttons[7]->GetImageList().CStr(),
+    EXPECT_STREQ(g_buttons[kFrameMinimiseButton]->GetImageList().CStr(),
                  "btnmin.png,btnminon.png,btnminon.png,btnminon.png");
     ApplyMinimiseButtonImages(false);
-    EXPECT_STREQ(g_buttons[7]->GetImageList().CStr(),
+    EXPECT_STREQ(g_buttons[kFrameMinimiseButton]->GetImageList().CStr(),
                  "btnmin.png,btnminon.png,btnmin.png,btnminon.png");
-    EXPECT_STREQ(g_buttons[8]->GetImageList().CStr(),
+    EXPECT_STREQ(g_buttons[kFrameMaximiseButton]->GetImageList().CStr(),
                  "btnmax.png,btnmaxon.png,btnmax.png,btnmax.png");
-    EXPECT_EQ(g_buttons[7]->GetWidth(), 27) << "a new list keeps the size";
+    EXPECT_EQ(g_buttons[kFrameMinimiseButton]->GetWidth(), 27) << "a new list keeps the size";
 }
 
 } // namespace

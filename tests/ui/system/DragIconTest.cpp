@@ -165,7 +165,7 @@ TEST_F(DragIconTest, DoubleClickSequences) {
         listener->Clear();
         Press(110, 110);
         Release(110, 110);
-        Advance(100);
+        Advance(dUIImage::kDoubleClickWindowMs / 2);
         Press(110, 110);
         Release(110, 110);
         EXPECT_EQ(Codes(), c.codes) << c.name;

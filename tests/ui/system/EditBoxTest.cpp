@@ -41,10 +41,10 @@ protected:
     // field's whole new text.
     int Type(const dPtr<dUIEditBox>& box, const char* text, int begin, int end) {
         box->GetTextWidget()->SetSelection(begin, end);
-        return KeyHandler(box)->OnKey(nullptr, 14, 0, text);
+        return KeyHandler(box)->OnKey(nullptr, kSpriteTextInput, 0, text);
     }
     int Key(const dPtr<dUIEditBox>& box, int key) {
-        return KeyHandler(box)->OnKey(nullptr, 10, key, "");
+        return KeyHandler(box)->OnKey(nullptr, kSpriteKey, key, "");
     }
     static dPtr<dInterface::dSpriteFunction> KeyHandler(const dPtr<dUIEditBox>& box) {
         const dPtr<_dSprite> sprite(
@@ -281,8 +281,8 @@ TEST_F(EditBoxTest, BackspaceBehindAGroupCommaSelectsTheComma) {
 TEST_F(EditBoxTest, OtherLabelEventsPassOnAndCode51IsDropped) {
     const dPtr<dUIEditBox> box = NewEditableBox({});
     listener->Clear();
-    KeyHandler(box)->OnKey(nullptr, 11, 65, "A");
-    KeyHandler(box)->OnKey(nullptr, 16, 0, "");
+    KeyHandler(box)->OnKey(nullptr, kSpriteKey11, 65, "A");
+    KeyHandler(box)->OnKey(nullptr, kSpriteKey16, 0, "");
     box->OnTextEvent(MakePtr<dUIEvent>()->Init(0, 51, 1, 2, "x", nullptr, nullptr));
     EXPECT_EQ(listener->Codes(), (std::vector<int>{UIEVENT_KEY_11, UIEVENT_KEY_16}));
     EXPECT_EQ(listener->records[0].a, 65);

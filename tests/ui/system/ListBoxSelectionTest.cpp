@@ -110,7 +110,7 @@ TEST_F(ListBoxSelectionTest, ADoubleClickPressesConfirmsAndDoubleClicks) {
     Move(x, y);
     Press(x, y);
     Release(x, y);
-    Advance(200);
+    Advance(dUIImage::kDoubleClickWindowMs / 2);
     Press(x, y);
     Release(x, y);
     EXPECT_EQ(LineCodes(), (std::vector<int>{UIEVENT_LINE_PRESS, UIEVENT_LINE_CLICK,

@@ -429,28 +429,28 @@ TEST_F(ListBoxTest, ASortableTitleAlternatesTheOrder) {
     const dPtr<dUIListBox> list = NewList();
     for (const char* text : {"b", "", "a"})
         list->SetCellWidget(Widget(10, text), 0, -1, false);
-    list->SetColumnSortMode(0, 2);
+    list->SetColumnSortMode(0, dUIListBox::kSortArrowDown);
     ASSERT_TRUE(list->GetTitle(0)->GetSortArrow());
     EXPECT_EQ(list->GetTitle(0)->GetSortArrow()->GetAlpha(), 128);
     listener->Clear();
 
     ClickTitle(list, 0);
     EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"", "a", "b"}));
-    EXPECT_EQ(list->GetTitle(0)->GetSortMode(), 1);
+    EXPECT_EQ(list->GetTitle(0)->GetSortMode(), dUIListBox::kSortArrowUp);
     EXPECT_STREQ(list->GetTitle(0)->GetSortArrow()->GetImageList().CStr(), "列表排序上正常");
     EXPECT_EQ(list->GetTitle(0)->GetSortArrow()->GetAlpha(), 255);
     EXPECT_EQ(Codes(), std::vector<int>{UIEVENT_TITLE_CLICK});
 
     ClickTitle(list, 0);
     EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"b", "a", ""}));
-    EXPECT_EQ(list->GetTitle(0)->GetSortMode(), 2);
+    EXPECT_EQ(list->GetTitle(0)->GetSortMode(), dUIListBox::kSortArrowDown);
     EXPECT_STREQ(list->GetTitle(0)->GetSortArrow()->GetImageList().CStr(), "列表排序下正常");
     // The cells follow their lines at the next relayout.
     Frame(16);
     EXPECT_STREQ(list->GetLine(0)->cells->At(0)->GetText().CStr(), "b");
     EXPECT_EQ(list->GetLine(0)->cells->At(0)->GetY(), 0);
 
-    list->SetColumnSortMode(0, 0);
+    list->SetColumnSortMode(0, dUIListBox::kNotSortable);
     EXPECT_FALSE(list->GetTitle(0)->GetSortArrow()->IsVisible());
 }
 
@@ -461,7 +461,7 @@ TEST_F(ListBoxTest, EqualTextsKeepTheirOrderOverRepeatedClicks) {
         const int line = list->SetCellWidget(Widget(10, t[0]), 0, -1, false);
         list->SetCellWidget(Widget(10, t[1]), 1, line, false);
     }
-    list->SetColumnSortMode(0, 2);
+    list->SetColumnSortMode(0, dUIListBox::kSortArrowDown);
     ClickTitle(list, 0); // ascending
     EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"5", "1", "3", "4", "2"}));
     ClickTitle(list, 0); // descending

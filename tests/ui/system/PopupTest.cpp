@@ -63,13 +63,13 @@ TEST_F(PopupTest, RightPressClosesMovesAndReleasesDoNot) {
     dPtr<dUIImageBox> layer = root->GetModalLayer();
     // This platform has no right button or releases without a press; the layer's handler is
     // driven directly.
-    layer->DispatchMouse(layer->GetImpl(), 2, 700, 500);
-    layer->DispatchMouse(layer->GetImpl(), 7, 700, 500);
-    layer->DispatchMouse(layer->GetImpl(), 8, 700, 500);
+    layer->DispatchMouse(layer->GetImpl(), kSpriteMouseLeftUp, 700, 500);
+    layer->DispatchMouse(layer->GetImpl(), kSpriteMouseOver, 700, 500);
+    layer->DispatchMouse(layer->GetImpl(), kSpriteMouseOut, 700, 500);
     Move(710, 510);
     EXPECT_EQ(listener->records.size(), 0u);
     EXPECT_EQ(PopupCount(), 1);
-    layer->DispatchMouse(layer->GetImpl(), 5, 700, 500);
+    layer->DispatchMouse(layer->GetImpl(), kSpriteMouseRightDown, 700, 500);
     ASSERT_EQ(listener->Codes(), std::vector<int>{UIEVENT_POPUP_CLOSE});
     EXPECT_EQ(listener->records[0].a, -1);
     EXPECT_EQ(PopupCount(), 0);

@@ -227,7 +227,7 @@ TEST_F(RootLayersTest, WheelEventOfTheRootSpriteTurnsTheWheel) {
     const dPtr<dInterface::dSpriteFunction>& handler =
         _dSprite::From(root->GetImpl())->GetEventHandler();
     ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(handler->OnEvent(root->GetImpl(), 12, 3, 0, nullptr), 0);
+    EXPECT_EQ(handler->OnEvent(root->GetImpl(), kSpriteEventWheel, 3, 0, nullptr), 0);
     ASSERT_EQ(listener->Codes(), std::vector<int>{UIEVENT_WHEEL});
     EXPECT_EQ(listener->records[0].a, -3);
     // Other codes are answered 0 and do nothing.

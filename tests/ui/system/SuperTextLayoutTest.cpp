@@ -446,8 +446,8 @@ TEST_F(SuperTextLayoutTest, TextImageEventsAndTypingReachTheLabelsListener) {
     };
     const dPtr<_dSprite> sprite(_dSprite::From(label->GetTextImage()->GetImpl()));
     ASSERT_TRUE(sprite->GetKeyHandler());
-    EXPECT_EQ(sprite->GetKeyHandler()->OnKey(nullptr, 14, 0, "abc"), 5);
-    EXPECT_EQ(sprite->GetKeyHandler()->OnKey(nullptr, 10, 13, ""), 1);
+    EXPECT_EQ(sprite->GetKeyHandler()->OnKey(nullptr, kSpriteTextInput, 0, "abc"), 5);
+    EXPECT_EQ(sprite->GetKeyHandler()->OnKey(nullptr, kSpriteKey, 13, ""), 1);
     ASSERT_EQ(listener->records.size(), 2u);
     EXPECT_EQ(listener->records[0].code, UIEVENT_TEXT_INPUT);
     EXPECT_EQ(listener->records[0].text, "abc");

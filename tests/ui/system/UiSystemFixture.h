@@ -75,9 +75,9 @@ protected:
     }
 
     // ---- Mouse, in window coordinates ---------------------------------------------------------
-    bool Move(int x, int y) { return platform.DispatchMouse(x, y, 18); }
-    bool Press(int x, int y) { return platform.DispatchMouse(x, y, 1); }
-    bool Release(int x, int y) { return platform.DispatchMouse(x, y, 2); }
+    bool Move(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseMove); }
+    bool Press(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseLeftDown); }
+    bool Release(int x, int y) { return platform.DispatchMouse(x, y, kSpriteMouseLeftUp); }
     void Click(int x, int y) {
         Move(x, y);
         Press(x, y);
