@@ -65,6 +65,12 @@ int CVostrelDlg::OnCreate(CREATESTRUCT* createStruct) {
                             POINT{kLauncherBrowserRect.right, kLauncherBrowserRect.bottom},
                             kHomePageAddress, AfxGetInstanceHandle());
     SetTimer(m_hWnd, 0, 100, nullptr);
+
+    // The first frame is presented now, which makes the window layered: the dialog manager then
+    // shows the skin at once, together with the browser's pop-up, instead of the plain dialog
+    // until the first tick.
+    platform->Render();
+    RaiseControlWindows();
     return 0;
 }
 
