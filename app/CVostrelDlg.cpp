@@ -66,9 +66,9 @@ int CVostrelDlg::OnCreate(CREATESTRUCT* createStruct) {
                             kHomePageAddress, AfxGetInstanceHandle());
     SetTimer(m_hWnd, 0, 100, nullptr);
 
-    // The first frame is presented now, which makes the window layered: the dialog manager then
-    // shows the skin at once, together with the browser's pop-up, instead of the plain dialog
-    // until the first tick.
+    // The first frame, which makes the window layered, comes before the dialog manager shows
+    // the window: shown first, the window would show the dialog's plain background until the
+    // first tick. The pop-up then goes above its owner, as after every frame.
     platform->Render();
     RaiseControlWindows();
     return 0;
