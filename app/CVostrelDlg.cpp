@@ -65,6 +65,12 @@ int CVostrelDlg::OnCreate(CREATESTRUCT* createStruct) {
                             POINT{kLauncherBrowserRect.right, kLauncherBrowserRect.bottom},
                             kHomePageAddress, AfxGetInstanceHandle());
     SetTimer(m_hWnd, 0, 100, nullptr);
+
+    // The first frame, which makes the window layered, comes before the dialog manager shows
+    // the window: shown first, the window would show the dialog's plain background until the
+    // first tick. The pop-up then goes above its owner, as after every frame.
+    platform->Render();
+    RaiseControlWindows();
     return 0;
 }
 

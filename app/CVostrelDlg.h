@@ -5,9 +5,10 @@
 struct ControlWindow;
 
 // The launcher's one window: a modal dialog whose client area the system never paints. Its
-// creation builds the skinned UI, the back buffer it is drawn into and the browser's pop-up;
-// a 100 ms timer then watches the browser's address and presents what changed. The widget
-// work lives in LauncherScene, the state in LauncherState.
+// creation builds the skinned UI, the back buffer it is drawn into and the browser's pop-up,
+// and presents the first frame before the window is shown; a 100 ms timer then watches the
+// browser's address and presents what changed. The widget work lives in LauncherScene, the
+// state in LauncherState.
 class CVostrelDlg : public CDialog {
 public:
     explicit CVostrelDlg(CWnd* parent = nullptr);
@@ -18,7 +19,7 @@ public:
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
-    // Builds everything; -1 only when the default creation fails.
+    // Builds everything and presents it; -1 only when the default creation fails.
     int OnCreate(CREATESTRUCT* createStruct);
     void OnPaint();
     HCURSOR OnQueryDragIcon();

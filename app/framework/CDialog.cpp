@@ -37,6 +37,13 @@ INT_PTR CDialog::DoModal() {
         m_continueModal = false;
         return -1;
     }
+    // The dialog manager has shown a template that says WS_VISIBLE; any other dialog shows now,
+    // unless OnInitDialog ended it. A place that OnInitDialog chose is kept.
+    if (m_continueModal && m_hWnd && !IsWindowVisible(m_hWnd)) {
+        if (owner && !m_movedByInitDialog)
+            CenterWindow();
+        ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    }
 
     bool ownerDisabled = false;
     if (owner && IsWindowEnabled(owner)) {
@@ -86,10 +93,17 @@ void CDialog::OnCancel() {
 
 // The dialog manager's side: only WM_INITDIALOG, whose parameter is the object. Everything else
 // reaches the object through its window procedure first.
-INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG)
-        return reinterpret_cast<CDialog*>(lParam)->OnInitDialog();
-    return FALSE;
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    auto* dialog = reinterpret_cast<CDialog*>(lParam);
+    RECT before{}, after{};
+    GetWindowRect(window, &before);
+    const BOOL result = dialog->OnInitDialog();
+    // Gone when OnInitDialog destroyed the window; then nothing is shown anyway.
+    dialog->m_movedByInitDialog =
+        GetWindowRect(window, &after) && (after.left != before.left || after.top != before.top);
+    return result;
 }
 
 // Binds the first window created after DoModal arms the hook, the dialog itself, and disarms at

@@ -13,7 +13,9 @@ public:
     // not be made (OnCreate answering -1, for instance) or on WM_QUIT.
     //
     // Order of events: OnCreate (the object is bound to the window before WM_NCCREATE), then
-    // OnInitDialog, then the window shows if its template says WS_VISIBLE. Windows that
+    // OnInitDialog, then the window shows: by the dialog manager if its template says
+    // WS_VISIBLE, else here, unless OnInitDialog called EndDialog; a dialog shown here that has
+    // an owner and that OnInitDialog did not move is first centred over its owner. Windows that
     // OnCreate makes stay unbound. The owner is the parent, else the application's main window
     // unless that is this dialog; the loop disables the owner and enables it again at the end.
     INT_PTR DoModal();
@@ -46,4 +48,5 @@ private:
     CWnd* m_pParentWnd{nullptr};
     bool m_continueModal{false};
     int m_modalResult{-1};
+    bool m_movedByInitDialog{false};
 };

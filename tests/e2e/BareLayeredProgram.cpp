@@ -1,7 +1,7 @@
 // The start-up benchmark's reference: the least a program can do to show a layered window of
 // the launcher's size. It opens a pop-up window, and at once turns it layered and presents one
-// frame of one opaque colour with UpdateLayeredWindow, as the launcher's first tick does; then
-// it waits until it is ended.
+// frame of one opaque colour with UpdateLayeredWindow, as the launcher's window creation ends;
+// then it waits until it is ended.
 #include <windows.h>
 
 #include <cstdint>
@@ -58,8 +58,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.lpszClassName = L"BareLayeredWindow";
     RegisterClassW(&windowClass);
     HWND window = CreateWindowExW(WS_EX_APPWINDOW, windowClass.lpszClassName,
-                                  L"Bare layered window", WS_POPUP | WS_VISIBLE | WS_SYSMENU, 0,
-                                  0, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+                                  L"Bare layered window", WS_POPUP | WS_VISIBLE | WS_SYSMENU, 0, 0,
+                                  kWidth, kHeight, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 2;
     PresentOneFrame(window);

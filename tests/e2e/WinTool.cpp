@@ -4,9 +4,10 @@
 // real input. One command per run; results are printed as UTF-8 lines of key=value fields.
 //
 //   find [--title T] [--class C] [--owner HWND]   top-level windows, one handle a line
-//   info HWND                                     rectangle, states, styles, owner
+//   info HWND                                     rectangles, states, styles, owner
 //   text HWND ID                                  the text of child ID of a dialog
-//   children HWND                                 id, class and text of each child window
+//   children HWND                                 handle, id, class and text of each child
+//   syscolor INDEX                                GetSysColor as r g b
 //   above HWND OTHER                              1 when HWND lies above OTHER, else 0
 //   post HWND MESSAGE WPARAM LPARAM               PostMessageW
 //   key HWND VK                                   posts WM_KEYDOWN and WM_KEYUP
@@ -128,13 +129,16 @@ int Info(HWND window) {
     GetWindowRect(window, &rect);
     RECT client{};
     GetClientRect(window, &client);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window, &clientOrigin);
     wchar_t fields[512];
     swprintf(fields, 512,
-             L" exists=1 x=%ld y=%ld width=%ld height=%ld client_width=%ld client_height=%ld "
-             L"visible=%d iconic=%d zoomed=%d enabled=%d style=0x%08lX exstyle=0x%08lX owner=",
-             rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, client.right,
-             client.bottom, IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0,
-             IsZoomed(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+             L" exists=1 x=%ld y=%ld width=%ld height=%ld client_x=%ld client_y=%ld "
+             L"client_width=%ld client_height=%ld visible=%d iconic=%d zoomed=%d enabled=%d "
+             L"style=0x%08lX exstyle=0x%08lX owner=",
+             rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, clientOrigin.x,
+             clientOrigin.y, client.right, client.bottom, IsWindowVisible(window) ? 1 : 0,
+             IsIconic(window) ? 1 : 0, IsZoomed(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
              static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)),
              static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
     Print(L"window=" + HandleText(window) + fields + HandleText(GetWindow(window, GW_OWNER)) +
@@ -146,8 +150,9 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
     wchar_t text[4096] = L"";
     GetWindowTextW(child, text, 4096);
     wchar_t id[32];
-    swprintf(id, 32, L"id=%d", GetDlgCtrlID(child));
-    Print(id + std::wstring(L" class=") + Quoted(ClassOf(child)) + L" text=" + Quoted(text));
+    swprintf(id, 32, L" id=%d", GetDlgCtrlID(child));
+    Print(L"window=" + HandleText(child) + id + L" class=" + Quoted(ClassOf(child)) + L" text=" +
+          Quoted(text));
     return TRUE;
 }
 
@@ -168,6 +173,13 @@ int Run(const std::vector<std::wstring>& args) {
     }
     if (command == L"children" && rest.size() == 1) {
         EnumChildWindows(Handle(rest[0]), PrintChild, 0);
+        return 0;
+    }
+    if (command == L"syscolor" && rest.size() == 1) {
+        const COLORREF colour = GetSysColor(static_cast<int>(Number(rest[0])));
+        wchar_t text[32];
+        swprintf(text, 32, L"%u %u %u", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        Print(text);
         return 0;
     }
     if (command == L"above" && rest.size() == 2) {

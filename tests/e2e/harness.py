@@ -27,6 +27,8 @@ import os
 import select
 import shlex
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import time
@@ -84,37 +86,6 @@ class Image:
 
     def save_png(self, path):
         write_png(path, self.width, self.height, self.rgb)
-
-
-def read_ppm(path):
-    """Reads a binary PPM (P6) with a maximum value of 255, as `import -depth 8` writes it."""
-    with open(path, "rb") as f:
-        data = f.read()
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while pos < len(data) and data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            while pos < len(data) and data[pos:pos + 1] != b"\n":
-                pos += 1
-            continue
-        start = pos
-        while pos < len(data) and not data[pos:pos + 1].isspace():
-            pos += 1
-        if start == pos:
-            raise HarnessError("%s: truncated PPM header" % path)
-        fields.append(data[start:pos])
-    pos += 1  # the single whitespace byte after the maximum value
-    if fields[0] != b"P6":
-        raise HarnessError("%s: not a binary PPM file" % path)
-    width, height, maxval = (int(v) for v in fields[1:])
-    if maxval != 255:
-        raise HarnessError("%s: PPM maximum value %d, expected 255" % (path, maxval))
-    rgb = data[pos:pos + width * height * 3]
-    if len(rgb) != width * height * 3:
-        raise HarnessError("%s: PPM pixel data is truncated" % path)
-    return Image(width, height, rgb)
 
 
 def write_png(path, width, height, rgb):
@@ -259,6 +230,65 @@ class Xvfb:
         self.process = None
 
 
+class XScreen:
+    """Reads the screen of a local X server straight from the protocol (GetImage of the root
+    window): a few milliseconds a picture, fast enough to see a window's first frames."""
+
+    def __init__(self, display):
+        number = display.lstrip(":").split(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            self.sock.connect("/tmp/.X11-unix/X" + number)
+            # Little-endian, protocol 11.0, no authorisation (the harness's Xvfb asks none).
+            self.sock.sendall(struct.pack("<BxHHHH2x", 0x6C, 11, 0, 0, 0))
+            head = self._read(8)
+            extra = self._read(struct.unpack("<H", head[6:8])[0] * 4)
+        except OSError as error:
+            self.sock.close()
+            raise HarnessError("no X connection to %s: %s" % (display, error))
+        if head[0] != 1:
+            self.sock.close()
+            raise HarnessError("the X server %s refused the connection" % display)
+        vendor_length, = struct.unpack("<H", extra[16:18])
+        format_count, image_byte_order = extra[21], extra[22]
+        formats = extra[32 + ((vendor_length + 3) & ~3):]
+        bits = {formats[i]: formats[i + 1] for i in range(0, 8 * format_count, 8)}
+        screen = formats[8 * format_count:]
+        self.root, = struct.unpack("<I", screen[0:4])
+        self.width, self.height = struct.unpack("<HH", screen[20:24])
+        depth = screen[38]
+        if depth != 24 or bits.get(24) != 32 or image_byte_order != 0:
+            self.sock.close()
+            raise HarnessError("the X screen is not 24-bit colour in little-endian 32-bit pixels")
+
+    def _read(self, count):
+        data = bytearray()
+        while len(data) < count:
+            part = self.sock.recv(count - len(data))
+            if not part:
+                raise HarnessError("the X server closed the connection")
+            data += part
+        return bytes(data)
+
+    def grab(self, x, y, width, height):
+        """The rectangle's pixels as an Image; it must lie on the screen."""
+        self.sock.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, width, height,
+                                      0xFFFFFFFF))  # GetImage, ZPixmap, all planes
+        head = self._read(32)
+        if head[0] != 1:
+            raise HarnessError("GetImage of (%d, %d, %d x %d) failed (X error %d)" %
+                               (x, y, width, height, head[1]))
+        data = self._read(struct.unpack("<I", head[4:8])[0] * 4)
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = data[2::4]  # pixels are B, G, R, unused
+        rgb[1::3] = data[1::4]
+        rgb[2::3] = data[0::4]
+        return Image(width, height, rgb)
+
+    def close(self):
+        self.sock.close()
+
+
 # ---------------------------------------------------------------------------------------------
 # Watchdog: cleans up when the test process dies without running its own cleanup (SIGKILL).
 # ---------------------------------------------------------------------------------------------
@@ -377,6 +407,7 @@ class Session:
         self._started = time.monotonic()
         self._watchdog = None
         self._old_handlers = {}
+        self._screen = None
 
     # --- life cycle --------------------------------------------------------------------------
 
@@ -412,6 +443,9 @@ class Session:
     def close(self):
         """Stops everything the session started. Safe to call more than once."""
         signal.alarm(0)
+        if self._screen is not None:
+            self._screen.close()
+            self._screen = None
         for process in self.processes:
             process.kill()
         if self.lock.fd is not None:
@@ -608,18 +642,19 @@ class Session:
 
     def screenshot(self, name):
         """The whole screen; also written to work_dir/name.png for people to look at."""
-        ppm = os.path.join(self.work_dir, name + ".ppm")
-        done = subprocess.run(["import", "-display", self.display, "-window", "root",
-                               "-depth", "8", "ppm:" + ppm], env=self.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
-        if done.returncode != 0:
-            raise HarnessError("screenshot failed: " + done.stdout.decode(errors="replace"))
-        image = read_ppm(ppm)
-        os.remove(ppm)
+        image = self.grab()
         png = os.path.join(self.work_dir, name + ".png")
         image.save_png(png)
         self.log("screenshot %s" % png)
         return image
+
+    def grab(self, region=None):
+        """The screen, or its part (x, y, width, height), as fast as it can be had (a few
+        milliseconds): nothing is written or logged."""
+        if self._screen is None:
+            self._screen = XScreen(self.display)
+        x, y, width, height = region or (0, 0, self._screen.width, self._screen.height)
+        return self._screen.grab(x, y, width, height)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -641,6 +676,7 @@ SC_CLOSE = 0xF060
 SC_RESTORE = 0xF120
 VK_RETURN = 0x0D
 VK_ESCAPE = 0x1B
+COLOR_3DFACE = 15
 IDOK = 1
 IDCANCEL = 2
 
@@ -678,8 +714,9 @@ class WinTool:
         return [int(line, 16) for line in self.run(*args) if line.strip()]
 
     def info(self, window):
-        """A dict: exists, x, y, width, height, client_width, client_height, visible, iconic,
-        zoomed, enabled (numbers), style, exstyle, owner (integers), class, title (texts)."""
+        """A dict: exists, x, y, width, height, client_x, client_y (the client area's origin on
+        the screen), client_width, client_height, visible, iconic, zoomed, enabled (numbers),
+        style, exstyle, owner (integers), class, title (texts)."""
         lines = self.run("info", "0x%X" % window)
         fields = dict(item.split("=", 1) for item in shlex.split(lines[0]))
         result = {}
@@ -698,13 +735,22 @@ class WinTool:
     def text(self, dialog, control_id):
         return shlex.split(self.run("text", "0x%X" % dialog, control_id)[0])[0]
 
-    def children(self, window):
-        """(id, class, text) of each child window, in z-order."""
+    def child_windows(self, window):
+        """A dict (window, id, class, text) for each child window, in z-order."""
         out = []
         for line in self.run("children", "0x%X" % window):
             fields = dict(item.split("=", 1) for item in shlex.split(line))
-            out.append((int(fields["id"]), fields["class"], fields["text"]))
+            out.append({"window": int(fields["window"], 16), "id": int(fields["id"]),
+                        "class": fields["class"], "text": fields["text"]})
         return out
+
+    def children(self, window):
+        """(id, class, text) of each child window, in z-order."""
+        return [(c["id"], c["class"], c["text"]) for c in self.child_windows(window)]
+
+    def syscolor(self, index):
+        """The system colour (GetSysColor) as (r, g, b)."""
+        return tuple(int(v) for v in self.run("syscolor", index)[0].split())
 
     def above(self, window, other):
         """True when `window` lies above `other` in the z-order."""

@@ -154,7 +154,7 @@ class ExpectedFrames:
         return present.Frame(os.path.join(self.dirs[server], name + ".bin"))
 
 
-def _blank(rgb, width, rect):
+def blank(rgb, width, rect):
     """A copy of an RGB image with the rectangle (x, y, w, h) set to 0."""
     out = bytearray(rgb)
     x, y, w, h = rect
@@ -178,7 +178,7 @@ def frame_differences(launcher, expected_rgb, shot):
     px, py, pw, ph = launcher.popup_rect()
     popup = (px - x, py - y, pw, ph)
     region = shot.crop(x, y, w, h).rgb
-    return present.differences(w, h, _blank(expected_rgb, w, popup), _blank(region, w, popup))
+    return present.differences(w, h, blank(expected_rgb, w, popup), blank(region, w, popup))
 
 
 def expect_frame(s, launcher, name, frame, keep_as=None):
@@ -190,7 +190,7 @@ def expect_frame(s, launcher, name, frame, keep_as=None):
             "%s: the window is %d x %d like the frame" % (name, w, h))
     px, py, pw, ph = launcher.popup_rect()
     popup = (px - x, py - y, pw, ph)
-    expected = _blank(frame.rgb(), w, popup)
+    expected = blank(frame.rgb(), w, popup)
     below_text = (popup[0], popup[1] + TEXT_ROWS, pw, ph - TEXT_ROWS)
     deadline = time.monotonic() + SETTLE_SECONDS
     attempt = 0
@@ -198,7 +198,7 @@ def expect_frame(s, launcher, name, frame, keep_as=None):
         attempt += 1
         shot = s.screenshot(name)
         region = shot.crop(x, y, w, h).rgb
-        diffs = present.differences(w, h, expected, _blank(region, w, popup), limit=1000)
+        diffs = present.differences(w, h, expected, blank(region, w, popup), limit=1000)
         stand_in = _fills(region, w, below_text, STANDIN_COLOUR)
         if not diffs and stand_in:
             break
@@ -214,6 +214,118 @@ def expect_frame(s, launcher, name, frame, keep_as=None):
         shot.crop(x, y, w, h).save_png(os.path.join(s.work_dir, keep_as))
         s.log("kept the window's picture as %s" % keep_as)
     return shot
+
+
+# ---------------------------------------------------------------------------------------------
+# System dialogs on the screen
+# ---------------------------------------------------------------------------------------------
+
+
+def dialog_layout(tool, dialog):
+    """The dialog's client area and its visible controls' rectangles, (x, y, w, h) on the
+    screen. Without a window manager Wine draws no title bar: the client area is what shows."""
+    info = tool.info(dialog)
+    client = (info["client_x"], info["client_y"], info["client_width"], info["client_height"])
+    controls = []
+    for child in tool.child_windows(dialog):
+        c = tool.info(child["window"])
+        if c["visible"]:
+            controls.append((c["x"], c["y"], c["width"], c["height"]))
+    return client, controls
+
+
+def dialog_pixel_problems(shot, client, controls, face):
+    """What keeps the screenshot from showing the dialog's own pixels: its client area must be
+    its background colour `face` outside its controls, and each control must show something of
+    its own (text, an icon, a button's edges)."""
+    cx, cy, cw, ch = client
+    inside = lambda x, y, r: r[0] <= x < r[0] + r[2] and r[1] <= y < r[1] + r[3]
+    wrong = []
+    for y in range(cy, cy + ch):
+        for x in range(cx, cx + cw):
+            if not any(inside(x, y, r) for r in controls) and shot.pixel(x, y) != face:
+                wrong.append((x, y))
+    problems = []
+    if wrong:
+        problems.append("%d pixels of the client area are not its background %s, first %s "
+                        "showing %s" % (len(wrong), face, wrong[0], shot.pixel(*wrong[0])))
+    for r in controls:
+        if all(shot.pixel(x, y) == face for y in range(r[1], r[1] + r[3])
+               for x in range(r[0], r[0] + r[2])):
+            problems.append("the control at %s shows nothing" % (r,))
+    return problems
+
+
+def expect_dialog_on_screen(s, tool, dialog, name, timeout=SETTLE_SECONDS):
+    """Screenshots until the dialog's own pixels are on the screen (dialog_pixel_problems);
+    returns the screenshot."""
+    face = tool.syscolor(harness.COLOR_3DFACE)
+    client, controls = dialog_layout(tool, dialog)
+    deadline = time.monotonic() + timeout
+    while True:
+        shot = s.screenshot(name)
+        problems = dialog_pixel_problems(shot, client, controls, face)
+        if not problems:
+            break
+        if time.monotonic() > deadline:
+            raise harness.CheckFailed("%s: the dialog's pixels are not on the screen: %s" %
+                                      (name, "; ".join(problems)))
+        time.sleep(0.3)
+    s.check(True, "%s: the dialog's own pixels are on the screen" % name)
+    return shot
+
+
+def text_columns(shot, rect, background):
+    """The ink of dark text on `background` in the screen rectangle, one tuple of booleans per
+    column, left to right (faint anti-aliasing fringes are no ink)."""
+    x0, y0, w, h = rect
+    return [tuple(sum(abs(a - b) for a, b in zip(shot.pixel(x, y), background)) > 150
+                  for y in range(y0, y0 + h)) for x in range(x0, x0 + w)]
+
+
+def glyph_shapes(columns):
+    """The shapes between blank columns: usually one glyph each, or a part of one."""
+    shapes, current = [], []
+    for column in columns + [()]:
+        if any(column):
+            current.append(column)
+        elif current:
+            shapes.append(tuple(current))
+            current = []
+    return shapes
+
+
+def longest_repeated_cell_run(columns, widest=24):
+    """How many identical cells at most follow each other without a blank column between them.
+    A font without a character's glyph draws the same box for it, and boxes touch: a row of
+    missing glyphs is one cell repeated. Cells of one repeated column (a horizontal stroke) do
+    not count."""
+    best = 1
+    n = len(columns)
+    for width in range(2, widest + 1):
+        for start in range(n - 2 * width + 1):
+            cell = columns[start:start + width]
+            if not all(any(c) for c in cell) or len(set(cell)) < 2:
+                continue
+            count = 1
+            while columns[start + count * width:start + (count + 1) * width] == cell:
+                count += 1
+            best = max(best, count)
+    return best
+
+
+def expect_chinese_text(s, shot, rect, background, text, what):
+    """The line of text in the screen rectangle shows its characters, not the boxes of missing
+    glyphs: no cell drawn three times in a row, and as many distinct shapes as a text of its
+    characters has (some glyphs fall into two)."""
+    columns = text_columns(shot, rect, background)
+    shapes = glyph_shapes(columns)
+    distinct = len(set(shapes))
+    repeated = longest_repeated_cell_run(columns)
+    wanted = len(set(text.replace(" ", ""))) // 2
+    s.check(repeated < 3 and distinct >= wanted,
+            "%s shows the characters of %r, not boxes (%d distinct shapes, at least %d wanted; "
+            "a cell repeated %d times in a row)" % (what, text, distinct, wanted, repeated))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -247,17 +359,16 @@ class Launcher:
                "PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
         started = time.monotonic()
         self.process = s.run(exe, env=env, name=name)
-        self.window = s.wait_for("the launcher's window", self._find_main, 60, interval=0.2,
+        # Its creation presents the first frame, which makes the window layered; the caption
+        # comes with the dialog's initialisation, and the dialog manager shows it after that.
+        self.window = s.wait_for("the launcher's window", self._find_main, 60, interval=0.05,
                                  process=self.process)
-        # The window is visible with the plain dialog background first and turns layered at
-        # its first presentation, the first tick.
-        s.wait_for("the launcher's first frame (layered style)",
-                   lambda: self.info()["exstyle"] & harness.WS_EX_LAYERED, 30, interval=0.05,
-                   process=self.process)
+        s.wait_for("the launcher's window visible with its first frame (layered style)",
+                   self._shown_with_frame, 30, interval=0.05, process=self.process)
         self.first_frame_seconds = time.monotonic() - started
         with open(os.path.join(s.work_dir, "first-frame.txt"), "a") as f:
-            f.write("%s: %.2f s from the start to the first presented frame (layered style "
-                    "seen, polled)\n" % (name, self.first_frame_seconds))
+            f.write("%s: %.2f s from the start to the window shown with its first frame "
+                    "(visible and layered, polled)\n" % (name, self.first_frame_seconds))
         popups = tool.find(cls="ControlClass", owner=self.window)
         s.check(len(popups) == 1, "%s: one pop-up control window owned by the launcher" % name)
         self.popup = popups[0]
@@ -268,6 +379,10 @@ class Launcher:
             if self.tool.info(window)["owner"] == 0:
                 return window
         return None
+
+    def _shown_with_frame(self):
+        info = self.info()
+        return info["visible"] and info["exstyle"] & harness.WS_EX_LAYERED
 
     def info(self, window=None):
         return self.tool.info(window or self.window)

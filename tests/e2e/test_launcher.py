@@ -6,13 +6,16 @@ drives it with the pointer and with posted keys and system commands (without a w
 focus is unreliable), checking windows as Windows sees them (the window helper), the stand-in's
 call record, the screen against the frames of the expected-frames program, and the exit code.
 
-  start  caption, geometry, pop-up, the stand-in's record, the first frame, skin buttons and
-         their hover images, the About box (the system menu's command), Enter
+  start  a launch watched from its start (never a plain window); caption, geometry, pop-up,
+         the stand-in's record, the first frame, skin buttons and their hover images, the
+         About box (the system menu's command) seen, centred and readable, its four ways out,
+         the launcher's mouse after it; Enter
   mouse  dragging the window, a press on a button released elsewhere, Escape; the minimise
          button and the system's restore, the quit button; Alt+F4
   game   the scripted login and the in-game layout, its buttons and their hover images,
          restore and maximise, the forum, the reload, home then login again, the minimise
-         button, the exit question with Cancel then OK; the hide button
+         button, the exit question (seen over the browser, readable) with Cancel then OK;
+         the hide button
   soak   random moves, presses and drags off the buttons that end, hide or minimise, in both
          layouts, failing if the program dies
 """
@@ -99,8 +102,54 @@ class Test:
 # ---------------------------------------------------------------------------------------------
 
 
+def startup_shows_no_plain_window(t):
+    """From the launch until the skin shows, the main window is never seen without its first
+    frame: neither by its style, looked at from inside Wine as often as it can be by the startup
+    timer (which starts this launcher and closes it), nor on the screen, in screenshots taken as
+    fast as they come. A screen without the window is allowed, also with the browser's pop-up
+    alone: it is shown a few milliseconds before the window."""
+    s = t.s
+    frame = t.frames.frame("launcher")
+    s.move(*AWAY)
+    watch = s.run(t.options.startup_timer,
+                  ["--watch", "3000", harness.windows_path(t.options.exe)], name="startup-watch")
+    # The window at (0, 0) by its template, the pop-up over the browser's rectangle.
+    region = (0, 0, frame.width, frame.height)
+    popup = (LAUNCHER_BROWSER[0], LAUNCHER_BROWSER[1], LAUNCHER_BROWSER[2] - LAUNCHER_BROWSER[0],
+             LAUNCHER_BROWSER[3] - LAUNCHER_BROWSER[1])
+    skin = lx.blank(frame.rgb(), frame.width, popup)
+    nothing = bytes(len(skin))
+    shots = empty = 0
+    plain = None
+    deadline = time.monotonic() + 30
+    while True:
+        shot = s.grab(region)
+        shots += 1
+        seen = lx.blank(shot.rgb, frame.width, popup)
+        if seen == skin:
+            break
+        if seen != nothing:
+            plain = shots
+            shot.save_png(os.path.join(s.work_dir, "startup-plain-window.png"))
+            break
+        empty += 1
+        if time.monotonic() > deadline or not watch.running():
+            raise harness.CheckFailed("no screenshot showed the skin (%d taken)" % shots)
+    code = watch.wait(lx.EXIT_SECONDS)
+    report = watch.stdout().strip()
+    s.log("startup timer: %s; screenshots: %d, %d without the window, then %s" %
+          (report, shots, empty, "the skin" if plain is None else "a plain window"))
+    s.check(code == 0, "looked at from its start, the main window was never visible without "
+            "the layered style (startup timer: %s)" % report)
+    s.check(plain is None, "%d screenshots from the launch: %d without the window, then the "
+            "skin%s" % (shots, empty, "" if plain is None else
+                        "; but screenshot %d shows the window neither absent nor with its skin "
+                        "(kept as startup-plain-window.png)" % plain))
+
+
 def session_start(t):
     s, tool = t.s, t.tool
+    startup_shows_no_plain_window(t)
     launcher = t.start("start")
     info = launcher.info()
     s.check(info["title"] == lx.CAPTION, "the caption is %r" % lx.CAPTION)
@@ -152,24 +201,77 @@ def session_start(t):
         t.hover(launcher, index, spec, "launcher-hover-%d" % index, LAUNCHER_AWAY)
     lx.expect_frame(s, launcher, "launcher-after-hover", frame)
 
-    # The About item of the system menu (the menu itself lives in the launcher's process).
-    tool.post(launcher.window, harness.WM_SYSCOMMAND, lx.IDM_ABOUTBOX, 0)
-    about_caption = lx.TEXTS["LAUNCHER_ABOUT_CAPTION"]
-    about = s.wait_for("the About box", lambda: tool.find(title=about_caption), 20,
-                       process=launcher.process)[0]
-    s.check(launcher.info(about)["owner"] == launcher.window, "the About box is the launcher's")
-    s.check(not launcher.info()["enabled"], "the launcher waits while the About box is open")
-    texts = [text for _, _, text in tool.children(about)]
-    for key in ("LAUNCHER_ABOUT_VERSION", "LAUNCHER_ABOUT_COPYRIGHT"):
-        s.check(lx.TEXTS[key] in texts, "the About box says %r" % lx.TEXTS[key])
-    s.check((harness.IDOK, "Button", "OK") in tool.children(about), "it has its OK button")
-    tool.command(about, harness.IDOK)
-    s.wait_for("the About box to close", lambda: not tool.find(title=about_caption), 20)
-    s.wait_for("the launcher enabled again", lambda: launcher.info()["enabled"], 10)
-    s.check(launcher.running(), "the About box closed; the launcher runs on")
+    about_box(t, launcher)
 
     tool.key(launcher.window, harness.VK_RETURN)
     launcher.wait_exit("Enter")
+
+
+def expect_over_browser(t, launcher, dialog, what):
+    """The dialog's visible part lies inside the browser's pop-up: were the pop-up above it, the
+    screen would show the stand-in's colour instead."""
+    px, py, pw, ph = launcher.popup_rect()
+    client, _ = lx.dialog_layout(t.tool, dialog)
+    t.s.check(px <= client[0] and client[0] + client[2] <= px + pw and
+              py <= client[1] and client[1] + client[3] <= py + ph,
+              "%s lies over the browser's pop-up" % what)
+
+
+def about_box(t, launcher):
+    """The About item of the system menu (the menu itself lives in the launcher's process): the
+    box is seen, centred over the launcher and above the browser, across ticks too, with its
+    Chinese texts; each way of closing it gives the launcher back, which then takes the mouse."""
+    s, tool = t.s, t.tool
+    caption = lx.TEXTS["LAUNCHER_ABOUT_CAPTION"]
+    endings = (("OK", lambda box: tool.command(box, harness.IDOK)),
+               ("Escape", lambda box: tool.key(box, harness.VK_ESCAPE)),
+               ("Enter", lambda box: tool.key(box, harness.VK_RETURN)),
+               ("the close box", lambda box: tool.syscommand(box, harness.SC_CLOSE)))
+    for index, (name, end) in enumerate(endings):
+        first = index == 0
+        tool.post(launcher.window, harness.WM_SYSCOMMAND, lx.IDM_ABOUTBOX, 0)
+        about = s.wait_for("the About box", lambda: tool.find(title=caption), 20,
+                           process=launcher.process)[0]
+        s.wait_for("the About box visible", lambda: launcher.info(about)["visible"], 10)
+        if first:
+            s.check(launcher.info(about)["owner"] == launcher.window,
+                    "the About box is the launcher's")
+            s.check(not launcher.info()["enabled"],
+                    "the launcher waits while the About box is open")
+            children = tool.child_windows(about)
+            texts = [c["text"] for c in children]
+            for key in ("LAUNCHER_ABOUT_VERSION", "LAUNCHER_ABOUT_COPYRIGHT"):
+                s.check(lx.TEXTS[key] in texts, "the About box says %r" % lx.TEXTS[key])
+            s.check((harness.IDOK, "Button", "OK") in tool.children(about),
+                    "it has its OK button")
+
+            box, owner = tool.rect(about), launcher.rect()
+            s.check(abs((2 * box[0] + box[2]) - (2 * owner[0] + owner[2])) <= 2 and
+                    abs((2 * box[1] + box[3]) - (2 * owner[1] + owner[3])) <= 2,
+                    "the About box at %s is centred over the launcher at %s" % (box, owner))
+            expect_over_browser(t, launcher, about, "the About box")
+            lx.expect_dialog_on_screen(s, tool, about, "about")
+            # Ten ticks, each raising the pop-up if Wine put it below its owner.
+            time.sleep(1)
+            shot = lx.expect_dialog_on_screen(s, tool, about, "about-after-ticks", timeout=0)
+            face = tool.syscolor(harness.COLOR_3DFACE)
+            for child in children:
+                if child["text"] in (lx.TEXTS["LAUNCHER_ABOUT_VERSION"],
+                                     lx.TEXTS["LAUNCHER_ABOUT_COPYRIGHT"]):
+                    lx.expect_chinese_text(s, shot, tool.rect(child["window"]), face,
+                                           child["text"], "the About box's line")
+        end(about)
+        s.wait_for("the About box to close (%s)" % name, lambda: not tool.find(title=caption), 20)
+        s.wait_for("the launcher enabled again", lambda: launcher.info()["enabled"], 10)
+        s.check(launcher.running(), "%s closed the About box; the launcher runs on" % name)
+        if first:
+            t.click_button(launcher, LAUNCHER_BUTTONS[6], "the minimise button")
+            s.wait_for("the window minimised", lambda: launcher.info()["iconic"], 15)
+            s.check(True, "after the About box the launcher takes the mouse: its minimise "
+                    "button minimises it")
+            tool.syscommand(launcher.window, harness.SC_RESTORE)
+            s.wait_for("the window restored", lambda: not launcher.info()["iconic"], 15)
+            t.rest_pointer(launcher, LAUNCHER_AWAY)
 
 
 def opaque_point(frame, avoid):
@@ -319,6 +421,8 @@ def session_game(t):
         ], 20, process=launcher.process)[0]
         s.check(any(text == lx.EXIT_QUESTION for _, _, text in tool.children(box)),
                 "the exit question asks %r" % lx.EXIT_QUESTION)
+        if answer == harness.IDCANCEL:
+            exit_question_seen(t, launcher, box)
         tool.command(box, answer)
         if answer == harness.IDCANCEL:
             s.wait_for("the question to close", lambda: not launcher.info(box)["exists"], 15)
@@ -336,6 +440,20 @@ def session_game(t):
     time.sleep(2)
     s.check(launcher.running() and launcher.info()["iconic"],
             "the hide button minimises and hides the window; the program runs on")
+
+
+def exit_question_seen(t, launcher, box):
+    """The exit question is seen over the in-game browser, across ticks too, with its Chinese
+    text."""
+    s, tool = t.s, t.tool
+    expect_over_browser(t, launcher, box, "the exit question")
+    lx.expect_dialog_on_screen(s, tool, box, "exit-question")
+    time.sleep(1)
+    shot = lx.expect_dialog_on_screen(s, tool, box, "exit-question-after-ticks", timeout=0)
+    text = [c for c in tool.child_windows(box) if c["text"] == lx.EXIT_QUESTION][0]
+    lx.expect_chinese_text(s, shot, tool.rect(text["window"]),
+                           tool.syscolor(harness.COLOR_3DFACE), lx.EXIT_QUESTION,
+                           "the exit question")
 
 
 def session_soak(t):
@@ -402,6 +520,7 @@ def main(argv):
     parser.add_argument("--expected-frames", required=True)
     parser.add_argument("--standin", required=True)
     parser.add_argument("--wintool", required=True)
+    parser.add_argument("--startup-timer", required=True)
     parser.add_argument("--work-dir", required=True)
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--timeout", type=int, default=330)

@@ -49,6 +49,25 @@ struct Seen {
 Seen g_seen;
 INT_PTR g_result = 0;
 
+// The main window as the dialog manager shows it: its style and whether its pop-up shows too.
+struct Shown {
+    bool seen{false};
+    LONG exStyle{0};
+    bool popupVisible{false};
+};
+Shown g_shown;
+
+LRESULT CALLBACK WatchShowing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_SHOWWINDOW && message->wParam &&
+        !g_shown.seen && AfxGetMainWnd() && message->hwnd == AfxGetMainWnd()->m_hWnd) {
+        g_shown.seen = true;
+        g_shown.exStyle = GetWindowLongW(message->hwnd, GWL_EXSTYLE);
+        g_shown.popupVisible = g_browserHost && IsWindowVisible(g_browserHost->window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 std::vector<MenuItem> ReadSystemMenu(HWND window) {
     std::vector<MenuItem> items;
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -115,14 +134,24 @@ protected:
         static CVostrelDlg dialog;
         app.m_pMainWnd = &dialog;
         SetTimer(nullptr, 0, 100, LookAndCancel);
+        const HHOOK hook =
+            SetWindowsHookExW(WH_CALLWNDPROC, &WatchShowing, nullptr, GetCurrentThreadId());
         g_result = dialog.DoModal();
+        UnhookWindowsHookEx(hook);
     }
 };
 
 TEST_F(MainDialog, EndsWithCancelAfterItsFirstFrame) {
     ASSERT_TRUE(g_seen.looked);
     EXPECT_EQ(g_result, IDCANCEL);
-    EXPECT_TRUE(g_seen.exStyle & WS_EX_LAYERED) << "the first tick presented the window";
+    EXPECT_TRUE(g_seen.exStyle & WS_EX_LAYERED) << "the window was presented";
+}
+
+TEST_F(MainDialog, IsShownAlreadyPresentedWithItsPopup) {
+    ASSERT_TRUE(g_shown.seen);
+    EXPECT_TRUE(g_shown.exStyle & WS_EX_LAYERED)
+        << "the window shows its first frame, not the plain dialog";
+    EXPECT_TRUE(g_shown.popupVisible);
 }
 
 TEST_F(MainDialog, IsTheBackgroundsSizeWithItsBufferAndNotZoomed) {

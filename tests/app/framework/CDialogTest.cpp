@@ -295,6 +295,106 @@ TEST_F(CDialogTest, ParentIsTheOwnerWithoutAnApplication) {
     EXPECT_EQ(owner, parentWindow);
 }
 
+// ---- Showing ---------------------------------------------------------------------------------
+
+enum class Place { CentredOverOwner, FromTemplate, WhereInitDialogPutIt };
+
+struct ShowingCase {
+    const char* name;
+    UINT templateId;
+    bool owned;
+    bool moveInInitDialog;
+    bool endInInitDialog;
+    // Expected:
+    int timesShown;
+    Place place;
+};
+
+const ShowingCase kShowingCases[] = {
+    {"hidden, owned", IDD_TEST_DIALOG, true, false, false, 1, Place::CentredOverOwner},
+    {"hidden, no owner", IDD_TEST_DIALOG, false, false, false, 1, Place::FromTemplate},
+    {"visible template, owned", IDD_TEST_VISIBLE, true, false, false, 1, Place::FromTemplate},
+    {"hidden, owned, moved by OnInitDialog", IDD_TEST_DIALOG, true, true, false, 1,
+     Place::WhereInitDialogPutIt},
+    {"hidden, owned, ended in OnInitDialog", IDD_TEST_DIALOG, true, false, true, 0,
+     Place::FromTemplate},
+};
+
+const POINT kMovedTo{123, 45};
+
+// The top-left corner the dialog manager gives the template's (40, 30): dialog units from the
+// owner's client area, or from the screen without an owner.
+POINT TemplatePlace(HWND dialog, HWND owner) {
+    RECT units{40, 30, 0, 0};
+    MapDialogRect(dialog, &units);
+    POINT origin{0, 0};
+    if (owner)
+        ClientToScreen(owner, &origin);
+    return {origin.x + units.left, origin.y + units.top};
+}
+
+TEST_F(CDialogTest, AHiddenTemplateIsShownAfterOnInitDialogCentredOverItsOwner) {
+    // Not shown itself: only its rectangle counts. Off the screen's centre, so that centring over
+    // it differs from centring on the screen.
+    const HWND ownerWindow = CreateWindowExW(0, L"Static", L"owner", WS_POPUP, 300, 200, 640, 400,
+                                             nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(ownerWindow, nullptr);
+    CWnd owner;
+    owner.m_hWnd = ownerWindow;
+    RECT ownerRect{};
+    GetWindowRect(ownerWindow, &ownerRect);
+
+    for (const ShowingCase& c : kShowingCases) {
+        SCOPED_TRACE(c.name);
+        TestDialog dialog(c.templateId, c.owned ? &owner : nullptr);
+        POINT templatePlace{};
+        bool looked = false;
+        RECT rect{};
+        BOOL visible = FALSE, active = FALSE;
+        dialog.onInitDialog = [&](TestDialog& d) {
+            templatePlace = TemplatePlace(d.m_hWnd, GetWindow(d.m_hWnd, GW_OWNER));
+            if (c.moveInInitDialog)
+                SetWindowPos(d.m_hWnd, nullptr, kMovedTo.x, kMovedTo.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (c.endInInitDialog)
+                d.EndDialog(IDABORT);
+            PostMessageW(d.m_hWnd, WM_TIMER, 1, 0);
+        };
+        dialog.onTimer = [&](TestDialog& d, UINT_PTR) {
+            looked = true;
+            visible = IsWindowVisible(d.m_hWnd);
+            active = GetActiveWindow() == d.m_hWnd;
+            GetWindowRect(d.m_hWnd, &rect);
+            d.EndDialog(IDOK);
+        };
+
+        const INT_PTR result = dialog.DoModal();
+        EXPECT_EQ(int(dialog.EventsOf({"shown"}).size()), c.timesShown);
+        if (c.endInInitDialog) {
+            EXPECT_EQ(result, IDABORT);
+            EXPECT_FALSE(looked);
+            MSG left{};
+            while (PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) {
+            }
+            continue;
+        }
+        ASSERT_TRUE(looked);
+        EXPECT_TRUE(visible);
+        EXPECT_TRUE(active);
+        if (c.place == Place::CentredOverOwner) {
+            // Centres within a pixel of each other.
+            EXPECT_NEAR(rect.left + rect.right, ownerRect.left + ownerRect.right, 2);
+            EXPECT_NEAR(rect.top + rect.bottom, ownerRect.top + ownerRect.bottom, 2);
+        } else {
+            const POINT at = c.place == Place::FromTemplate ? templatePlace : kMovedTo;
+            EXPECT_EQ(rect.left, at.x);
+            EXPECT_EQ(rect.top, at.y);
+        }
+    }
+    owner.m_hWnd = nullptr;
+    DestroyWindow(ownerWindow);
+}
+
 constexpr UINT kAppCommand = 4001;
 constexpr UINT kSharedCommand = 4002;
 constexpr UINT kDialogCommand = 4003;

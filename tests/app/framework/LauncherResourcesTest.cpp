@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,113 @@ TEST(LauncherResourcesTest, AboutBoxTemplate) {
     EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
     EXPECT_EQ(GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_EQ(Text(ClientRectOf(ok)), Text(about.DialogUnits(113, 41, 50, 14)));
+}
+
+// One control of an extended dialog template, as the compiler wrote it: a live control may
+// change its own size (an icon static takes its icon's), so its window cannot show this.
+struct TemplateItem {
+    uint32_t style;
+    int16_t x, y, cx, cy;
+    std::wstring className; // a predefined class written as its atom gets its name
+    uint16_t titleId;       // a resource id as the title (an icon's); 0 for a text title
+};
+
+// A resource's text field: none (0x0000), an id (0xFFFF, id) or a string. Answers the id, or 0
+// with the string in `text`.
+uint16_t ReadNameOrId(const uint8_t*& at, std::wstring* text = nullptr) {
+    uint16_t unit;
+    std::memcpy(&unit, at, 2);
+    if (unit == 0xFFFF) {
+        uint16_t id;
+        std::memcpy(&id, at + 2, 2);
+        at += 4;
+        return id;
+    }
+    for (at += 2; unit != 0; at += 2) {
+        if (text)
+            text->push_back(static_cast<wchar_t>(unit));
+        std::memcpy(&unit, at, 2);
+    }
+    return 0;
+}
+
+std::wstring PredefinedClassName(uint16_t atom) {
+    switch (atom) {
+    case 0x0080:
+        return L"Button";
+    case 0x0082:
+        return L"Static";
+    default:
+        return L"#" + std::to_wstring(atom);
+    }
+}
+
+std::vector<TemplateItem> ReadExtendedTemplate(int id) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    HRSRC resource =
+        FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5)); // RT_DIALOG
+    if (!resource)
+        return {};
+    const auto* base = static_cast<const uint8_t*>(LockResource(LoadResource(instance, resource)));
+    uint16_t version, signature, count;
+    std::memcpy(&version, base, 2);
+    std::memcpy(&signature, base + 2, 2);
+    if (version != 1 || signature != 0xFFFF)
+        return {};
+    uint32_t style;
+    std::memcpy(&style, base + 12, 4);
+    std::memcpy(&count, base + 16, 2);
+    const uint8_t* at = base + 26;
+    ReadNameOrId(at); // menu
+    ReadNameOrId(at); // class
+    ReadNameOrId(at); // caption
+    if (style & DS_SETFONT) {
+        at += 6; // point size, weight, italic, character set
+        ReadNameOrId(at);
+    }
+    std::vector<TemplateItem> items;
+    for (uint16_t i = 0; i < count; ++i) {
+        at = base + ((at - base + 3) & ~3); // items start on a DWORD boundary
+        TemplateItem item{};
+        std::memcpy(&item.style, at + 8, 4);
+        std::memcpy(&item.x, at + 12, 2);
+        std::memcpy(&item.y, at + 14, 2);
+        std::memcpy(&item.cx, at + 16, 2);
+        std::memcpy(&item.cy, at + 18, 2);
+        at += 24; // help id, extended style, style, rectangle, id
+        if (const uint16_t atom = ReadNameOrId(at, &item.className))
+            item.className = PredefinedClassName(atom);
+        item.titleId = ReadNameOrId(at);
+        uint16_t extra;
+        std::memcpy(&extra, at, 2);
+        at += 2 + extra;
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST(LauncherResourcesTest, AboutBoxTemplateKeepsEveryControlsDialogUnits) {
+    const std::vector<TemplateItem> items = ReadExtendedTemplate(IDD_ABOUTBOX);
+    ASSERT_EQ(items.size(), 4u);
+    struct Expected {
+        const wchar_t* className;
+        int16_t x, y, cx, cy;
+    };
+    const Expected expected[] = {{L"Static", 14, 14, 21, 20},
+                                 {L"Static", 42, 14, 114, 8},
+                                 {L"Static", 42, 26, 114, 8},
+                                 {L"Button", 113, 41, 50, 14}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TemplateItem& item = items[i];
+        EXPECT_EQ(_wcsicmp(item.className.c_str(), expected[i].className), 0);
+        EXPECT_EQ(item.x, expected[i].x);
+        EXPECT_EQ(item.y, expected[i].y);
+        EXPECT_EQ(item.cx, expected[i].cx);
+        EXPECT_EQ(item.cy, expected[i].cy);
+    }
+    EXPECT_EQ(items[0].style & SS_TYPEMASK, UINT(SS_ICON));
+    EXPECT_EQ(items[0].titleId, IDR_MAINFRAME);
 }
 
 TEST(LauncherResourcesTest, StringsAndIcon) {

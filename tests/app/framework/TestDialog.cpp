@@ -101,6 +101,8 @@ void TestDialog::OnSize(UINT type, int cx, int cy) {
 }
 
 void TestDialog::OnWindowPosChanged(WINDOWPOS* position) {
+    if (position->flags & SWP_SHOWWINDOW)
+        Record("shown");
     Record("poschanged " + std::to_string(position->x) + ' ' + std::to_string(position->y) + ' ' +
            std::to_string(position->cx) + ' ' + std::to_string(position->cy));
     if (onWindowPosChanged)

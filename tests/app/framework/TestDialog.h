@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// A dialog that records what its handlers see, as lines such as "size 0 400 300", and runs a
-// test's code inside them. Every handler records, runs its hook, then takes the default
-// handling. A watchdog timer ends the dialog with kTimedOut if a test's ending never comes.
+// A dialog that records what its handlers see, as lines such as "size 0 400 300" ("shown" when a
+// position change shows the window), and runs a test's code inside them. Every handler records,
+// runs its hook, then takes the default handling. A watchdog timer ends the dialog with kTimedOut
+// if a test's ending never comes.
 class TestDialog : public CDialog {
 public:
     static constexpr int kTimedOut = -99;

@@ -5,7 +5,7 @@
 //   launcher_expected_frames DIR [--server N] [--screen W H] [--initial W H]
 //
 // In DIR, in the order a session reaches them:
-//   launcher.bin             after creation, at the first tick
+//   launcher.bin             after creation, which ends with the first presentation
 //   launcher-hover-I.bin     the pointer over button I (5, 6), then off the buttons again at
 //                            (700, 150)
 //   ingame.bin               after the switch with server N on a W x H screen
