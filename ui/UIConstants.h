@@ -3,7 +3,7 @@
 // The toolkit's shared numbering: event codes (one table for every widget and listener),
 // widget type codes (what the root's factory builds and pools) and alignment flags.
 
-// ---- Event codes ------------------------------------------------------------------------------
+// ---- Event codes --------------------------------------------------------------------------------
 enum : int {
     UIEVENT_BUTTON_CLICK = 0,
     UIEVENT_BUTTON_RELEASE_OUTSIDE = 1,
@@ -61,7 +61,7 @@ enum : int {
     UIEVENT_DROP_CANCEL = 0x4b,
 };
 
-// ---- Widget type codes ------------------------------------------------------------------------
+// ---- Widget type codes --------------------------------------------------------------------------
 enum : int {
     UITYPE_IMAGE = 0,
     UITYPE_WINDOW = 2,
@@ -83,7 +83,7 @@ enum : int {
     UITYPE_WAIT_PANNEL = 30,
 };
 
-// ---- Alignment flags --------------------------------------------------------------------------
+// ---- Alignment flags ----------------------------------------------------------------------------
 // Without a horizontal flag a widget is centred horizontally, likewise vertically; left wins
 // over right and top over bottom.
 enum : int {

@@ -32,14 +32,12 @@ bool IsKeptStyle(const String& name) {
 
 } // namespace
 
-// The icon image's listener.
 class dUIDragIcon::U1 : public EventRelay<dUIDragIcon, &dUIDragIcon::OnIconBoxEvent> {
 public:
     using EventRelay::EventRelay;
 };
 
-// ---- Construction
-// -------------------------------------------------------------------------------
+// ---- Construction -------------------------------------------------------------------------------
 
 dUIDragIcon::dUIDragIcon(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
     const ConstructionHold hold(this);
@@ -81,8 +79,7 @@ dPtr<dUISuperText> dUIDragIcon::GetLabel() const {
     return m_label;
 }
 
-// ---- Layout
-// -------------------------------------------------------------------------------------
+// ---- Layout -------------------------------------------------------------------------------------
 
 void dUIDragIcon::SetSize(int width, int height) {
     dUIImage::SetSize(width, height);
@@ -108,8 +105,7 @@ void dUIDragIcon::SetAlign(int flags, int index) {
     Layout();
 }
 
-// ---- Content
-// ------------------------------------------------------------------------------------
+// ---- Content ------------------------------------------------------------------------------------
 
 bool dUIDragIcon::IsEmpty() {
     // The list of a disposed, pooled icon is null, which reads as "" too.
@@ -224,8 +220,7 @@ void dUIDragIcon::CopyFrom(dPtr<dUIDragIcon> source) {
     SetAlign(source->GetAlign(0), 0);
 }
 
-// ---- Styles and options
-// -------------------------------------------------------------------------
+// ---- Styles and options -------------------------------------------------------------------------
 
 void dUIDragIcon::SetStyle(String name, bool on) {
     if (!IsKeptStyle(name))
@@ -249,8 +244,7 @@ bool dUIDragIcon::IsGray() {
     return m_iconBox->IsGray();
 }
 
-// ---- Mouse
-// --------------------------------------------------------------------------------------
+// ---- Mouse --------------------------------------------------------------------------------------
 
 void dUIDragIcon::OnLeftDown(int x, int y) {
     dPtr<dUIDragIcon> self(this);

@@ -24,7 +24,7 @@ public:
     void CopyFrom(dPtr<dUIDragIcon> source);
     void OnIconBoxEvent(dPtr<dUIEvent> event);
 
-    // ---- Replaced widget operations ----------------------------------------------------------
+    // ---- Replaced widget operations -------------------------------------------------------------
     // Lays the parts out also when the size does not change.
     void SetSize(int width, int height) override;
     void Dispose() override;
@@ -46,7 +46,7 @@ public:
     bool IsGray() override;
     void SetAlign(int flags, int index) override;
 
-    // ---- Parts, for tests --------------------------------------------------------------------
+    // ---- Parts, for tests -----------------------------------------------------------------------
     dPtr<dUIImage> GetBackImage() const { return m_backImage; }
     dPtr<dUIImageBox> GetIconBox() const;
     dPtr<dUISuperText> GetLabel() const;

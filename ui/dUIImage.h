@@ -24,8 +24,13 @@ class dUIImageSet;
 // and id, layout options, effect state and the mouse state machine.
 //
 // The virtual operations are declared in their fixed slot order, which every widget class
-// builds on: new operations go after FireEvent, in the deriving class. The sources are split by
-// concern: dUIImage_Tree, _Events, _Input, _Images, _Text, _Layout, _Effects.
+// builds on: new operations go after FireEvent, in the deriving class.
+//
+// Sources by concern: dUIImage_Tree.cpp (construction, children, the root above, disposal),
+// _Events (the event record and its delivery), _Input (mouse and key handlers, dispatch, the
+// press, drag and hover states), _Images (image lists and their loading, the bitmap, rotation),
+// _Text (text, attributes, styles, cursor, tooltips, drawing text), _Layout (position, size,
+// filling, fitting, alignment, stacking), _Effects (opacity, colour, hover fade, flashing).
 class dUIImage : public dSprite {
 public:
     // The listener interface of widgets.
@@ -62,7 +67,7 @@ public:
     explicit dUIImage(dPtr<dUIImage> parent);
     ~dUIImage() override;
 
-    // ---- Replaced sprite operations ----------------------------------------------------------
+    // ---- Replaced sprite operations -------------------------------------------------------------
     void SetPosition(int x, int y) override;
     int GetGlobalX() override;
     int GetGlobalY() override;
@@ -70,7 +75,7 @@ public:
     void SetVisible(bool show) override;
     bool SetCapture(bool on) override;
 
-    // ---- Tree --------------------------------------------------------------------------------
+    // ---- Tree -----------------------------------------------------------------------------------
     virtual dPtr<dVector<dPtr<dUIImage>>> GetChildren();
     virtual void AddChild(dPtr<dUIImage> child);
     virtual void AddChildAt(dPtr<dUIImage> child, int index);
@@ -98,7 +103,7 @@ public:
     virtual dPtr<dUIImage> GetParentImage();
     virtual void SetSpareFlag(bool flag);
 
-    // ---- Images ------------------------------------------------------------------------------
+    // ---- Images ---------------------------------------------------------------------------------
     virtual String GetImageList();
     virtual String ResolveImageGroup(String list);
     virtual void SetImageList(String list);
@@ -130,7 +135,7 @@ public:
     virtual int GetImageMouseX();
     virtual int GetImageMouseY();
 
-    // ---- Text, attributes, tag ---------------------------------------------------------------
+    // ---- Text, attributes, tag ------------------------------------------------------------------
     virtual void SetAttribute(String key, String value);
     virtual String GetAttribute(String key);
     virtual void SetTextKey(String key);
@@ -140,7 +145,7 @@ public:
     virtual void SetTag(String tag);
     virtual String GetTag();
 
-    // ---- Flashing, opacity, type -------------------------------------------------------------
+    // ---- Flashing, opacity, type ----------------------------------------------------------------
     virtual void StartFlash(int count, int period, int ignoredA, int ignoredB);
     virtual void StartFlashTimer();
     virtual void StopFlashTimer();
@@ -157,7 +162,7 @@ public:
     virtual void NotifyTreeVisibility(bool show);
     virtual void SetRenderEnabled(bool on);
 
-    // ---- Layout and window options -----------------------------------------------------------
+    // ---- Layout and window options --------------------------------------------------------------
     virtual void AlignIn(int flags, int width, int height, int x, int y);
     virtual void SetContentShown(bool shown, bool ignored);
     virtual bool IsContentShown();
@@ -178,7 +183,7 @@ public:
     virtual void MoveToFront(dPtr<dUIImage> ref);
     virtual void MoveToBack();
 
-    // ---- Mouse and keys ----------------------------------------------------------------------
+    // ---- Mouse and keys -------------------------------------------------------------------------
     virtual void SetEnabled(bool on);
     virtual bool IsEnabled();
     virtual int DispatchMouse(dPtr<dObject> sprite, int code, int x, int y);
@@ -226,7 +231,7 @@ public:
     virtual void OnDrag(int dx, int dy);
     virtual void OnRightDrag(int dx, int dy);
 
-    // ---- Loaded images, colour, cursor -------------------------------------------------------
+    // ---- Loaded images, colour, cursor ----------------------------------------------------------
     virtual void ApplyLoadedImages(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps);
     virtual void SetGray(bool on);
     virtual bool IsGray();
@@ -238,7 +243,7 @@ public:
     virtual int Min(int a, int b);
     virtual int Max(int a, int b);
 
-    // ---- Events, alignment, padding ----------------------------------------------------------
+    // ---- Events, alignment, padding -------------------------------------------------------------
     virtual void SetEventId(int id);
     virtual int GetEventId();
     virtual void SetAlign(int flags, int index);
@@ -256,7 +261,7 @@ public:
     virtual void Fire(int code, int a, int b);
     virtual void FireEvent(int code, int a, int b, String text, dPtr<dObject> extra);
 
-    // ---- Not in the slot table -----------------------------------------------------------------
+    // ---- Not in the slot table ------------------------------------------------------------------
     // The root's skin atlas, or a new empty one without a root (never a shared one), so a
     // rootless widget resolves every part name as the empty atlas does.
     dPtr<dUIImageSet> GetImageSetOrEmpty();

@@ -20,7 +20,6 @@ public:
     using EventRelay::EventRelay;
 };
 
-// The frame timer's function.
 class dUIImageRoot::U4 : public dInterface::dTimerFunction {
 public:
     explicit U4(dPtr<dUIImageRoot> root) : m_root(std::move(root)) {}
@@ -219,8 +218,7 @@ void dUIImageRoot::OnModalLayerEvent(dPtr<dUIEvent> event) {
     }
 }
 
-// ---- Frame loops of disposed widgets
-// --------------------------------------------------------------
+// ---- Frame loops of disposed widgets ------------------------------------------------------------
 
 void dUIImageRoot::ForgetWidget(dPtr<dUIImage> widget) {
     dPtr<dVector<dPtr<FrameMoveObj>>> loops = m_frameLoops;

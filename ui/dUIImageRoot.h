@@ -54,13 +54,13 @@ public:
     dUIImageRoot(dPtr<dUISystem> system, dPtr<dUIImageLoader> loader);
     ~dUIImageRoot() override;
 
-    // ---- Replaced widget operations ----------------------------------------------------------
+    // ---- Replaced widget operations -------------------------------------------------------------
     void SetSize(int width, int height) override;
     dPtr<dUIImage> GetSelf() override;
     int ProcessMouseMove(int x, int y) override;
     void OnWheel(int delta) override;
 
-    // ---- Added operations, in slot order -----------------------------------------------------
+    // ---- Added operations, in slot order --------------------------------------------------------
     virtual void SpareRootHook();
     virtual bool SpareRootQuery();
     virtual void ClosePopups(dPtr<dUIMenuComboBox> popup);
@@ -73,7 +73,7 @@ public:
     virtual dPtr<dUIDragIcon> GetDragIcon();
     virtual int GetFrameDelta();
 
-    // ---- Layers, configuration, events -------------------------------------------------------
+    // ---- Layers, configuration, events ----------------------------------------------------------
     dPtr<dUIImage> GetTopLayer();
     dPtr<dUIImage> GetMaskLayer();
     dPtr<dUIEditBox> GetHiddenEditBox();
@@ -84,7 +84,7 @@ public:
     void OnPopupEvent(dPtr<dUIEvent> event);
     void OnModalLayerEvent(dPtr<dUIEvent> event);
 
-    // ---- Frame scheduler ---------------------------------------------------------------------
+    // ---- Frame scheduler ------------------------------------------------------------------------
     void AddFrameEvent(dPtr<FrameEventFun> fun);
     void AddFrameLoop(dPtr<FrameEventFun> fun, dPtr<dUIImage> owner);
     void RemoveFrameLoop(dPtr<FrameEventFun> fun);
@@ -92,12 +92,12 @@ public:
     void UpdateHoverFade(dPtr<dUIImage> widget);
     void OnFrame();
 
-    // ---- Factory and recycling ---------------------------------------------------------------
+    // ---- Factory and recycling ------------------------------------------------------------------
     // Null for a type code the factory has no class for.
     dPtr<dUIImage> CreateImage(int typeCode, dPtr<dUIImage> parent, bool recyclable, int poolKey);
     void Recycle(dPtr<dUIImage> widget);
 
-    // ---- Hit testing and wheel ---------------------------------------------------------------
+    // ---- Hit testing and wheel ------------------------------------------------------------------
     dPtr<dUIImage> HitTest(int x, int y, int originX, int originY, int clipLeft, int clipTop,
                            int clipRight, int clipBottom, dPtr<dUIImage> node, int mode,
                            dPtr<dUIImage> target);
@@ -105,7 +105,7 @@ public:
     bool IsImageUnderMouse(dPtr<dUIImage> widget);
     void RouteWheel(int delta, int x, int y);
 
-    // ---- Inspection (tests and tools read the scheduler's and the pool's state) ---------------
+    // ---- Inspection (tests and tools read the scheduler's and the pool's state) -----------------
     dPtr<PopupList> GetPopups() const { return m_popups; }
     dPtr<dVector<dPtr<FrameEventFun>>> GetFrameEvents() const { return m_frameEvents; }
     dPtr<dVector<dPtr<FrameMoveObj>>> GetFrameLoops() const { return m_frameLoops; }

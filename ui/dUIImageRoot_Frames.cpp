@@ -86,8 +86,7 @@ int dUIImageRoot::GetFrameDelta() {
     return m_frameDelta;
 }
 
-// ---- Mouse moves: where the fading widgets are
-// ---------------------------------------------------
+// ---- Mouse moves: where the fading widgets are --------------------------------------------------
 
 int dUIImageRoot::ProcessMouseMove(int x, int y) {
     dPtr<dUIImageRoot> self(this);

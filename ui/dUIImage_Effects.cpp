@@ -21,8 +21,7 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-// ---- Opacity and colour
-// ---------------------------------------------------------------------------
+// ---- Opacity and colour -------------------------------------------------------------------------
 
 void dUIImage::SetAlpha(int alpha, int) {
     const int clamped = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
@@ -67,8 +66,7 @@ bool dUIImage::IsGray() {
     return m_gray;
 }
 
-// ---- Hover fade
-// -----------------------------------------------------------------------------------
+// ---- Hover fade ---------------------------------------------------------------------------------
 
 void dUIImage::SetHoverFade(bool on) {
     const dPtr<dUIImage> self(this);
@@ -83,8 +81,7 @@ bool dUIImage::GetHoverFade() {
     return m_hoverFade;
 }
 
-// ---- Flashing
-// -------------------------------------------------------------------------------------
+// ---- Flashing -----------------------------------------------------------------------------------
 
 void dUIImage::StartFlash(int count, int period, int, int) {
     int cycles = count < 0 ? 0x3fffffff : count == 0 ? 4 : count;
@@ -155,8 +152,7 @@ void dUIImage::OnFlashTick(dPtr<dObject>, int) {
     SetAlphaF(float(rising) / float(period));
 }
 
-// ---- Tree visibility
-// ------------------------------------------------------------------------------
+// ---- Tree visibility ----------------------------------------------------------------------------
 
 void dUIImage::SetTreeVisibilityEvents(bool on) {
     m_treeVisibilityEvents = on;

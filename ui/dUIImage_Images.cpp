@@ -66,8 +66,7 @@ void CutInPlace(const dPtr<dUIImageBitmapData>& bitmap, const Cut& cut) {
 
 } // namespace
 
-// ---- Completion objects
-// ---------------------------------------------------------------------------
+// ---- Completion objects -------------------------------------------------------------------------
 
 // One entry's image has loaded: cache an atlas part, cut it, count it done.
 class dUIImage::U1 : public dInterface::dLoadFunction {
@@ -153,8 +152,7 @@ class dUIImage::U7 : public DirectLoadDone {
     using DirectLoadDone::DirectLoadDone;
 };
 
-// ---- Image lists
-// ----------------------------------------------------------------------------------
+// ---- Image lists --------------------------------------------------------------------------------
 
 dPtr<dUIImageSet> dUIImage::GetImageSetOrEmpty() {
     if (const dPtr<dUIImageRoot> root = GetRoot())
@@ -409,8 +407,7 @@ void dUIImage::LoadBitmapFrom(dPtr<dBitmapData> source) {
     MakePtr<U6>(self)->OnComplete(nullptr);
 }
 
-// ---- Rotation
-// -------------------------------------------------------------------------------------
+// ---- Rotation -----------------------------------------------------------------------------------
 
 void dUIImage::SetRotation(int degrees, bool flagA, bool flagB) {
     int turn = degrees % 360;
@@ -457,8 +454,7 @@ bool dUIImage::GetRotationFlagB() {
     return m_rotationFlagB;
 }
 
-// ---- Splitting
-// ------------------------------------------------------------------------------------
+// ---- Splitting ----------------------------------------------------------------------------------
 
 dPtr<dVector<String>> dUIImage::SplitBy(String text, int maxParts, String delimiter,
                                         bool dropBlanks) {

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-// ---- Handler objects
-// ------------------------------------------------------------------------------
+// ---- Handler objects ----------------------------------------------------------------------------
 
 // The mouse handler (the button, over and out codes).
 class dUIImage::U15 : public dInterface::dSpriteFunction {
@@ -53,7 +52,6 @@ class dUIImage::U12 : public TrackedMoveHandler {
     using TrackedMoveHandler::TrackedMoveHandler;
 };
 
-// The key handler.
 class dUIImage::U11 : public dInterface::dSpriteFunction {
 public:
     explicit U11(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
@@ -66,8 +64,7 @@ private:
     dPtr<dUIImage> m_widget;
 };
 
-// ---- Options
-// --------------------------------------------------------------------------------------
+// ---- Options ------------------------------------------------------------------------------------
 
 void dUIImage::SetMouseEnabled(bool on) {
     const dPtr<dUIImage> self(this);
@@ -160,8 +157,7 @@ bool dUIImage::IsMouseOver() {
 
 void dUIImage::OnPressConsumed() {}
 
-// ---- Dispatch
-// -------------------------------------------------------------------------------------
+// ---- Dispatch -----------------------------------------------------------------------------------
 
 int dUIImage::DispatchMouse(dPtr<dObject>, int code, int x, int y) {
     const dPtr<dUIImage> self(this);
@@ -230,8 +226,7 @@ int dUIImage::DispatchKey(dPtr<dObject>, int code, int key, String text) {
     }
 }
 
-// ---- Processing
-// -----------------------------------------------------------------------------------
+// ---- Processing ---------------------------------------------------------------------------------
 
 int dUIImage::ProcessLeftDown(int x, int y) {
     if (!m_enabled)
@@ -365,8 +360,7 @@ int dUIImage::BubbleWheel(int delta) {
     return parent ? parent->BubbleWheel(delta) : 0;
 }
 
-// ---- Event operations
-// -----------------------------------------------------------------------------
+// ---- Event operations ---------------------------------------------------------------------------
 
 void dUIImage::OnMouseOver(int, int) {
     if (m_hoverEvents)

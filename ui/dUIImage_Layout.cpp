@@ -13,8 +13,7 @@ int ClampToInt(int64_t value) {
 
 } // namespace
 
-// ---- Position, size, visibility
-// -------------------------------------------------------------------
+// ---- Position, size, visibility -----------------------------------------------------------------
 
 void dUIImage::SetPosition(int x, int y) {
     if (x == GetX() && y == GetY())
@@ -119,8 +118,7 @@ void dUIImage::SetVisible(bool show) {
     }
 }
 
-// ---- Fill, fit, automatic layout
-// ------------------------------------------------------------------
+// ---- Fill, fit, automatic layout ----------------------------------------------------------------
 
 void dUIImage::SetFillParent(bool on) {
     const dPtr<dUIImage> parent = m_parent;
@@ -193,8 +191,7 @@ int dUIImage::GetAnchorV() {
     return m_anchorV;
 }
 
-// ---- Placement
-// ------------------------------------------------------------------------------------
+// ---- Placement ----------------------------------------------------------------------------------
 
 void dUIImage::SetAlign(int flags, int) {
     m_align = flags;
@@ -258,8 +255,7 @@ int dUIImage::PadTop() {
     return m_padTop;
 }
 
-// ---- Stacking
-// -------------------------------------------------------------------------------------
+// ---- Stacking -----------------------------------------------------------------------------------
 
 void dUIImage::MoveToFront(dPtr<dUIImage> ref) {
     const dPtr<dUIImage> self(this);

@@ -3,8 +3,7 @@
 
 #include "dUIImageBitmapData.h"
 
-// ---- Callback objects
-// -----------------------------------------------------------------------------
+// ---- Callback objects ---------------------------------------------------------------------------
 
 // The delayed call that shows the tooltip, run by the root a few frames after the pointer came.
 class dUIImage::U14 : public dUIImage::ShowTooltipFun {
@@ -59,8 +58,7 @@ private:
     dPtr<dInterface::dBitmapDataFunction> m_callback;
 };
 
-// ---- Text and tag
-// ---------------------------------------------------------------------------------
+// ---- Text and tag -------------------------------------------------------------------------------
 
 void dUIImage::SetText(String text) {
     m_text = text.IsNull() ? String("") : std::move(text);
@@ -95,8 +93,7 @@ String dUIImage::GetTag() {
     return m_tag.IsNull() ? String("") : m_tag;
 }
 
-// ---- Attributes and styles
-// ------------------------------------------------------------------------
+// ---- Attributes and styles ----------------------------------------------------------------------
 
 void dUIImage::SetAttribute(String key, String value) {
     if (!m_attributes)
@@ -134,8 +131,7 @@ int dUIImage::GetCursorStyle() {
     return m_cursorStyle;
 }
 
-// ---- Tooltips
-// -------------------------------------------------------------------------------------
+// ---- Tooltips -----------------------------------------------------------------------------------
 
 void dUIImage::SetTooltip(String tooltip) {
     // The hide's listener may dispose the widget; the text is stored after it returns.

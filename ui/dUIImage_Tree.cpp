@@ -142,8 +142,7 @@ dPtr<dUIImage> dUIImage::GetSelf() {
     return dPtr<dUIImage>(this);
 }
 
-// ---- Root
-// -----------------------------------------------------------------------------------------
+// ---- Root ---------------------------------------------------------------------------------------
 
 dPtr<dUIImageRoot> dUIImage::GetRoot() {
     // Never cleared: a widget moved to another tree keeps answering its first root.
@@ -161,8 +160,7 @@ dPtr<dUIImageRoot> dUIImage::GetRoot() {
     return nullptr;
 }
 
-// ---- Disposal
-// -------------------------------------------------------------------------------------
+// ---- Disposal -----------------------------------------------------------------------------------
 
 void dUIImage::Dispose() {
     if (m_disposed)
@@ -239,8 +237,7 @@ void dUIImage::SetDisposed(bool disposed) {
         m_imageList = String();
 }
 
-// ---- Plain fields
-// ---------------------------------------------------------------------------------
+// ---- Plain fields -------------------------------------------------------------------------------
 
 void dUIImage::SetSpareFlag(bool flag) {
     m_spareFlag = flag;

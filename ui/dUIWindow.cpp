@@ -35,20 +35,17 @@ String Join(const dVector<String>& parts, int from, int to) {
 
 } // namespace
 
-// The title's listener.
 class dUIWindow::U1 : public EventRelay<dUIWindow, &dUIWindow::OnTitleEvent> {
 public:
     using EventRelay::EventRelay;
 };
 
-// The close button's listener.
 class dUIWindow::U2 : public EventRelay<dUIWindow, &dUIWindow::OnCloseButtonEvent> {
 public:
     using EventRelay::EventRelay;
 };
 
-// ---- Construction
-// -------------------------------------------------------------------------------
+// ---- Construction -------------------------------------------------------------------------------
 
 dUIWindow::dUIWindow(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
     const ConstructionHold hold(this);
@@ -90,8 +87,7 @@ dPtr<dUIWaitPannel> dUIWindow::GetWaitPanel() const {
     return m_waitPanel;
 }
 
-// ---- Layout
-// -------------------------------------------------------------------------------------
+// ---- Layout -------------------------------------------------------------------------------------
 
 void dUIWindow::SetSize(int width, int height) {
     dPtr<dUIWindow> self(this);
@@ -120,8 +116,7 @@ void dUIWindow::Layout() {
     }
 }
 
-// ---- Images and text
-// ----------------------------------------------------------------------------
+// ---- Images and text ----------------------------------------------------------------------------
 
 String dUIWindow::GetDefaultImageList() {
     return kDefaultImages;
@@ -142,8 +137,7 @@ void dUIWindow::SetText(String text) {
         m_title->SetTextIfChanged(text);
 }
 
-// ---- Options
-// ------------------------------------------------------------------------------------
+// ---- Options ------------------------------------------------------------------------------------
 
 dPtr<dUIImage> dUIWindow::GetSelf() {
     return m_content;
@@ -200,8 +194,7 @@ void dUIWindow::Dispose() {
     dUITileImageT9::Dispose();
 }
 
-// ---- Events of the parts
-// ------------------------------------------------------------------------
+// ---- Events of the parts ------------------------------------------------------------------------
 
 void dUIWindow::OnTitleEvent(dPtr<dUIEvent> event) {
     if (event && event->code == UIEVENT_IMAGE_READY)

@@ -22,8 +22,7 @@ public:
     void OnTitleEvent(dPtr<dUIEvent> event);
     void OnCloseButtonEvent(dPtr<dUIEvent> event);
 
-    // ---- Replaced widget operations
-    // ----------------------------------------------------------
+    // ---- Replaced widget operations -------------------------------------------------------------
     void SetSize(int width, int height) override;
     void Dispose() override;
     // Thirteen entries: nine frame pieces, then the close button's four images.
@@ -40,8 +39,7 @@ public:
     // Goes to the close button; the window's own sprite keeps its cursor.
     void SetCursorStyle(int style) override;
 
-    // ---- Parts, for tests
-    // --------------------------------------------------------------------
+    // ---- Parts, for tests -----------------------------------------------------------------------
     dPtr<dUIImageButton> GetCloseButton() const;
     dPtr<dUIImage> GetContent() const { return m_content; }
     dPtr<dUISuperText> GetTitle() const;

@@ -51,8 +51,8 @@ HRESULT STDMETHODCALLTYPE WebBrowser::TranslateAccelerator(LPMSG, WORD) {
     return S_FALSE;
 }
 
-// --- IOleInPlaceActiveObject; its window is GetWindow, its other operations are shared with the
-// document host ---
+// --- IOleInPlaceActiveObject ---
+// Its window is GetWindow; its other operations are shared with the document host.
 
 HRESULT STDMETHODCALLTYPE WebBrowser::TranslateAccelerator(LPMSG) {
     return S_FALSE;

@@ -52,7 +52,7 @@ void dUIButtonBase::Init() {
     SetSize(50, 20);
 }
 
-// ---- Replaced widget operations --------------------------------------------------------------
+// ---- Replaced widget operations -----------------------------------------------------------------
 
 void dUIButtonBase::SetSize(int width, int height) {
     for (const dPtr<dUIImage>& image :
@@ -152,7 +152,7 @@ void dUIButtonBase::SetStyle(String name, bool on) {
     }
 }
 
-// ---- Mouse -----------------------------------------------------------------------------------
+// ---- Mouse --------------------------------------------------------------------------------------
 
 void dUIButtonBase::OnMouseOver(int x, int y) {
     if (IsEnabled() && !m_mouseDown && m_hoverImage) {
@@ -221,7 +221,7 @@ void dUIButtonBase::SetPadding(int left, int top, int right, int bottom) {
     SetText(GetText());
 }
 
-// ---- Own operations --------------------------------------------------------------------------
+// ---- Own operations -----------------------------------------------------------------------------
 
 void dUIButtonBase::AnimateHover(bool on) {
     if (!m_hoverImage)
@@ -266,7 +266,7 @@ void dUIButtonBase::ShowHover(bool on) {
         Show(m_normalImage, true);
 }
 
-// ---- Helpers of the concrete classes ---------------------------------------------------------
+// ---- Helpers of the concrete classes ------------------------------------------------------------
 
 String dUIButtonBase::ResolveOrDefault(String list) {
     String resolved = ResolveImageGroup(std::move(list));

@@ -47,7 +47,7 @@ public:
     // Places the caption again.
     void SetPadding(int left, int top, int right, int bottom) override;
 
-    // ---- Own operations, in slot order -------------------------------------------------------
+    // ---- Own operations, in slot order ----------------------------------------------------------
     // Flashes the hover image without end (on) or stops its flash.
     virtual void AnimateHover(bool on);
     // Makes the four state images; nothing in the base.

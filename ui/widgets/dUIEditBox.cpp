@@ -10,13 +10,11 @@
 
 dPtr<dUIImage> g_currentEditBox;
 
-// Every event of the label.
 class dUIEditBox::U1 : public EventRelay<dUIEditBox, &dUIEditBox::OnTextEvent> {
 public:
     using EventRelay::EventRelay;
 };
 
-// Every event of the drop button.
 class dUIEditBox::U2 : public EventRelay<dUIEditBox, &dUIEditBox::OnDropButtonEvent> {
 public:
     using EventRelay::EventRelay;

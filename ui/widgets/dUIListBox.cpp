@@ -9,7 +9,6 @@
 
 #include <string>
 
-// The scroll view's events.
 class dUIListBox::U1 : public EventRelay<dUIListBox, &dUIListBox::OnScrollEvent> {
 public:
     using EventRelay::EventRelay;

@@ -6,7 +6,6 @@
 #include "dUIListBox.h"
 #include "dUIScroll.h"
 
-// Events of the drop list and of the sub-menus.
 class dUIMenuComboBox::U1 : public EventRelay<dUIMenuComboBox, &dUIMenuComboBox::OnListEvent> {
 public:
     using EventRelay::EventRelay;

@@ -58,7 +58,7 @@ public:
     void ScrollToEnd();
     int GetVerticalThumbWidth();
 
-    // ---- Bars (dUIScroll_Bars.cpp) --------------------------------------------------------
+    // ---- Bars (dUIScroll_Bars.cpp) --------------------------------------------------------------
     // Places and sizes every part and decides which bar shows; a bar that hides because the
     // content fits runs the layout again without it.
     void Layout(bool suppressVertical, bool suppressHorizontal);

@@ -39,7 +39,7 @@ dPtr<dVector<dPtr<dUIImage>>> Parts(std::initializer_list<dUIImage*> parts) {
 
 } // namespace
 
-// ---- Skin ------------------------------------------------------------------------------------
+// ---- Skin ---------------------------------------------------------------------------------------
 
 void dUIScroll::SetImage(String spec) {
     if (!HasParts())
@@ -83,7 +83,7 @@ String dUIScroll::GetDefaultImageList() {
     return names;
 }
 
-// ---- Layout ----------------------------------------------------------------------------------
+// ---- Layout -------------------------------------------------------------------------------------
 
 void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
     if (!HasParts())
@@ -221,7 +221,7 @@ void dUIScroll::AlignParts(const dPtr<dVector<dPtr<dUIImage>>>& parts, bool vert
     }
 }
 
-// ---- Thumbs ----------------------------------------------------------------------------------
+// ---- Thumbs -------------------------------------------------------------------------------------
 
 void dUIScroll::ClampVerticalThumb() {
     if (HasParts())

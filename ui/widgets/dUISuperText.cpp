@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// ---- Callback objects -------------------------------------------------------------------------
+// ---- Callback objects ---------------------------------------------------------------------------
 
 class dUISuperText::U2 : public dUIImage::dUIEventFun {
 public:
@@ -74,7 +74,7 @@ dPtr<dUIConfig> dUISuperText::GetConfigOrDefault() {
     return MakePtr<dUIConfig>();
 }
 
-// ---- Text -------------------------------------------------------------------------------------
+// ---- Text ---------------------------------------------------------------------------------------
 
 void dUISuperText::SetText(String text) {
     const dPtr<dUISuperText> self(this);
@@ -139,7 +139,7 @@ void dUISuperText::DisposeInlineObjects() {
     }
 }
 
-// ---- Size, styles, alignment ------------------------------------------------------------------
+// ---- Size, styles, alignment --------------------------------------------------------------------
 
 void dUISuperText::SetSize(int width, int height) {
     if (width == GetWidth() && height == GetHeight())
@@ -188,7 +188,7 @@ void dUISuperText::SetEditable(bool on) {
     PlaceText();
 }
 
-// ---- Text image -------------------------------------------------------------------------------
+// ---- Text image ---------------------------------------------------------------------------------
 
 int dUISuperText::GetTextWidth() {
     return std::max(4, m_textImage->GetWidth());

@@ -47,7 +47,7 @@ public:
     explicit dUISuperText(dPtr<dUIImage> parent);
     ~dUISuperText() override;
 
-    // ---- Replaced widget operations ----------------------------------------------------------
+    // ---- Replaced widget operations -------------------------------------------------------------
     void SetSize(int width, int height) override;
     // The label has no images of its own.
     void SetImageList(String list) override;
@@ -58,7 +58,7 @@ public:
     void SetAlign(int flags, int index) override;
     void SetSpriteOption(int value) override;
 
-    // ---- Added operations, in slot order -----------------------------------------------------
+    // ---- Added operations, in slot order --------------------------------------------------------
     virtual void OnLinkEvent(dPtr<dUIEvent> event);
     virtual void SetEditable(bool on);
     // The text image's size, each at least 4.
@@ -81,7 +81,7 @@ public:
     // wantCharRects.
     virtual dPtr<ConvertFormatBuffer> ParseMarkup(String text);
 
-    // ---- Not in the slot table -----------------------------------------------------------------
+    // ---- Not in the slot table ------------------------------------------------------------------
     // Renders the held parse result again (nothing without one).
     void Rerender();
     void PlaceObjects();

@@ -26,7 +26,7 @@ int ClampToInt(int64_t value) {
 
 } // namespace
 
-// ---- Render done ------------------------------------------------------------------------------
+// ---- Render done --------------------------------------------------------------------------------
 
 void dUISuperText::OnRenderDone(dPtr<dObject> rects, bool loadObjects) {
     const dPtr<dUISuperText> self(this);
@@ -53,7 +53,7 @@ void dUISuperText::OnRenderDone(dPtr<dObject> rects, bool loadObjects) {
     PlaceText();
 }
 
-// ---- Placement --------------------------------------------------------------------------------
+// ---- Placement ----------------------------------------------------------------------------------
 
 void dUISuperText::PlaceText() {
     if (m_editable)
@@ -165,7 +165,7 @@ void dUISuperText::UpdateObjectSizes() {
     Rerender();
 }
 
-// ---- Events of inline objects and links -------------------------------------------------------
+// ---- Events of inline objects and links ---------------------------------------------------------
 
 void dUISuperText::OnObjectEvent(dPtr<dUIEvent> event) {
     const dPtr<dUISuperText> self(this);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-// ---- Reading tokens ---------------------------------------------------------------------------
+// ---- Reading tokens -----------------------------------------------------------------------------
 //
 // The parser reads a text's characters once, through the platform's character services, and
 // scans that array: asking the services for each position would cost a walk of the text each.
@@ -193,7 +193,7 @@ dPtr<dTextFormat> dUISuperText::CloneFormat(dPtr<dTextFormat> format) {
     return copy;
 }
 
-// ---- Inline objects ---------------------------------------------------------------------------
+// ---- Inline objects -----------------------------------------------------------------------------
 
 class dUISuperText::U6 : public dUIImage::dUIEventFun {
 public:
@@ -266,7 +266,7 @@ dPtr<dUISuperText::SpriteData> dUISuperText::MakeInlineObject(const String& desc
     return record;
 }
 
-// ---- Parsing ----------------------------------------------------------------------------------
+// ---- Parsing ------------------------------------------------------------------------------------
 
 dPtr<dUISuperText::ConvertFormatBuffer> dUISuperText::ParseMarkup(String text) {
     const dPtr<dUISuperText> self(this);
