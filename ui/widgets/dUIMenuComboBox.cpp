@@ -194,6 +194,8 @@ void dUIMenuComboBox::Dispose() {
     if (m_dropList)
         m_dropList->Dispose();
     dUIImage::Dispose();
+    // Often the relay of the widget that opened the menu, which holds the menu in turn.
+    savedListener = nullptr;
 }
 
 // ---- Choosing -----------------------------------------------------------------------------------
