@@ -233,6 +233,7 @@ void dUIImage::LetGoOfRoot(const dPtr<dUIImageRoot>& root) {
     }
     if (IsOwnTooltipCall(root->GetPendingCall()))
         root->SetPendingCall(nullptr);
+    root->DropFrameEvents(this);
 }
 
 void dUIImage::DisposeChildren() {
