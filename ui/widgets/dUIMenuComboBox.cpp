@@ -196,6 +196,11 @@ void dUIMenuComboBox::Dispose() {
     dUIImage::Dispose();
     // Often the relay of the widget that opened the menu, which holds the menu in turn.
     savedListener = nullptr;
+    // Disposed, it is no pop-up any more: a later close would find its relay to the root gone.
+    if (const dPtr<dUIImageRoot> root = GetRoot()) {
+        root->RemovePopup(self);
+        root->UpdateModalLayer();
+    }
 }
 
 // ---- Choosing -----------------------------------------------------------------------------------
