@@ -61,6 +61,11 @@ public:
     virtual int GetSpriteTextSelectionEnd();
     virtual void Reserved3(int value);
 
+    // Lets go of the stored parent without touching the platform sprite (SetParent with null
+    // would attach it under the platform's root). A widget taken out of use calls it: a part
+    // whose owner holds it in a field would otherwise keep the owner alive through this link.
+    void ForgetParent() { m_parent.Release(); }
+
 private:
     int m_x{0};
     int m_y{0};

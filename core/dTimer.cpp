@@ -8,14 +8,23 @@ void dTimer::Start(int milliseconds, int repeatCount, dPtr<dInterface::dTimerFun
     Stop();
     m_repeatCount = repeatCount;
     m_step = 1;
-    m_impl =
-        g_interface->StartTimer(milliseconds, MakePtr<U1>(dPtr<dTimer>(this), std::move(function)));
+    dPtr<U1> tick = MakePtr<U1>(dPtr<dTimer>(this), std::move(function));
+    m_tick = tick.Get();
+    m_impl = g_interface->StartTimer(milliseconds, std::move(tick));
 }
 
 void dTimer::Stop() {
     // The platform timer stays referenced until the next start replaces it.
     if (m_impl)
         g_interface->StopTimer(m_impl);
+    // The platform may keep the stopped timer and its wrapper; the wrapper holds this timer,
+    // which is held here to the end in case that was its last reference.
+    dPtr<dTimer> self;
+    if (U1* tick = m_tick) {
+        self = this;
+        m_tick = nullptr;
+        tick->LetGo();
+    }
     ++m_run;
     m_repeatCount = 0;
     m_currentCount = 0;
@@ -32,11 +41,24 @@ void dTimer::Stop() {
 dTimer::U1::U1(dPtr<dTimer> timer, dPtr<dInterface::dTimerFunction> function)
     : m_timer(std::move(timer)), m_function(std::move(function)) {}
 
+dTimer::U1::~U1() {
+    if (m_timer && m_timer->m_tick == this)
+        m_timer->m_tick = nullptr;
+}
+
+void dTimer::U1::LetGo() {
+    m_timer.Release();
+    m_function.Release();
+}
+
 void dTimer::U1::OnTimer(dPtr<dObject>, int) {
     // Held locally: the function may stop or restart the timer, which can drop the platform's
     // last reference to this wrapper.
     dPtr<dTimer> timer = m_timer;
     dPtr<dInterface::dTimerFunction> function = m_function;
+    // A tick of a stopped run (a platform that calls late) finds nothing to do.
+    if (!timer)
+        return;
     if (timer->m_repeatCount > 0 && timer->m_currentCount >= timer->m_repeatCount) {
         timer->Stop();
         return;

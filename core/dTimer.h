@@ -13,7 +13,11 @@ public:
     class U1 : public dInterface::dTimerFunction {
     public:
         U1(dPtr<dTimer> timer, dPtr<dInterface::dTimerFunction> function);
+        ~U1() override;
         void OnTimer(dPtr<dObject> timer, int count) override;
+        // The platform keeps a stopped timer's callback: letting go of the timer and its
+        // function there is what frees them (and whatever the function holds).
+        void LetGo();
 
     private:
         dPtr<dTimer> m_timer;
@@ -25,7 +29,8 @@ public:
 
     // The timer must already be held by a dPtr: the platform keeps a reference to it.
     void Start(int milliseconds, int repeatCount, dPtr<dInterface::dTimerFunction> function);
-    // Also stops and drops the chained timer.
+    // Also stops and drops the chained timer, and the tick wrapper lets go of this timer and
+    // its function.
     void Stop();
 
     int GetRepeatCount() const { return m_repeatCount; }
@@ -37,6 +42,10 @@ public:
 
 private:
     dPtr<dObject> m_impl;
+    // The tick wrapper of the current run, told to let go of this timer on stop. Not counted:
+    // the platform's timer owns it (a counted link would make a ring that a platform going away
+    // could not break), and the wrapper clears this when it goes first.
+    U1* m_tick{nullptr};
     int m_repeatCount{0};
     int m_currentCount{0};
     int m_step{0};

@@ -30,29 +30,6 @@ dUISystem& System() {
     return **system;
 }
 
-// Every widget under `widget`, itself included.
-void Collect(const dPtr<dUIImage>& widget, std::vector<dPtr<dUIImage>>& all) {
-    all.push_back(widget);
-    const dVector<dPtr<dUIImage>> children(*widget->GetChildren());
-    for (int i = 0; i < children.Count(); ++i)
-        Collect(children.At(i), all);
-}
-
-// The toolkit's objects hold each other by design: listeners and sprite handlers hold their
-// widgets, and a sprite handle keeps its parent after it leaves the tree. Cutting those links
-// once the label is disposed lets everything an input made go, so a long run stays small.
-void Release(std::vector<dPtr<dUIImage>>& all) {
-    for (const dPtr<dUIImage>& widget : all) {
-        widget->SetEventListener(nullptr);
-        widget->SetMouseEnabled(false);
-        widget->SetKeyEnabled(false);
-        widget->SetTrackMouseAlways(false);
-        widget->dSprite::SetParent(nullptr, -1);
-        widget->RemoveFromParent();
-    }
-    all.clear();
-}
-
 std::vector<std::string> Characters(const String& text) {
     std::vector<std::string> chars;
     const int count = g_interface->StringLength(text);
@@ -145,15 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         label->SetEditable(true);
     label->SetText(text);
     Check(label);
-    std::vector<dPtr<dUIImage>> made;
-    Collect(label, made);
     // A second text over the first: objects replaced, link objects reused.
     label->SetText(String(std::string(text.CStr()) + "&D00000000'x'z&D00000000"));
     Check(label);
-    Collect(label, made);
 
+    // Disposal lets go of the label, its text image, objects and link areas.
     label->Dispose();
-    Release(made);
+    FUZZ_CHECK(system.GetLayer(0)->GetChildren()->Count() == 0);
     platform.ForgetRenders();
     return 0;
 }

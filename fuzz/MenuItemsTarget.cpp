@@ -51,15 +51,6 @@ void CheckPath(dPtr<dUIMenuComboBox> menu, const std::string& line, char level) 
     }
 }
 
-// Sub-menus listen to their parent menus; letting go of the listeners frees the tree.
-void Unhook(const dPtr<dUIMenuComboBox>& menu) {
-    const dVector<dPtr<dUIMenuComboBox>> subs = *menu->GetSubMenus();
-    for (int i = 0; i < subs.Count(); ++i)
-        if (dPtr<dUIMenuComboBox> sub = subs.At(i))
-            Unhook(sub);
-    menu->SetEventListener(nullptr);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -85,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& line : lines)
         CheckPath(menu, line, level);
 
-    Unhook(menu);
+    // The menu and its sub-menus are the parent's children; disposal frees them all.
     parent->Dispose();
     return 0;
 }

@@ -76,8 +76,7 @@ void CheckInvariants(const dPtr<dUIScroll>& scroll) {
     CheckThumb(Part(scroll, 7), Part(scroll, 8)->GetChildren()->At(0), false);
 }
 
-// One view for the whole run, put back into its first state before every input: its captions
-// are rich-text labels, which keep a ring of their own after disposal.
+// One view for the whole run, put back into its first state before every input.
 struct View {
     dPtr<dUIScroll> scroll;
     int trackThickness[2]{};

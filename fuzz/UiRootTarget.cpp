@@ -4,14 +4,15 @@
 // that is still in use is disposed or hidden, every pooled widget is disposed, hidden and under
 // the main layer, and no registered pop-up is disposed.
 //
-// The toolkit's objects hold each other by design, so one system serves every input (a new one
-// per input would pile up); each input starts from it emptied: the pool, the frame lists and the
-// pop-ups cleared, the widgets of the previous input disposed. Leak detection is off for this
-// target.
+// System and root live for the program's life, so one system serves every input, reachable to
+// the end. Each input ends by emptying it with the toolkit's own operations: its widgets and
+// menus disposed, the pool handed out and disposed for good, the target's own frame work run
+// out. Disposal must then have freed everything the input made (the fuzzer's leak check runs on
+// inputs that leave memory behind), and the root's layers and lists must be back where they
+// started.
 #include "FuzzCheck.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"
-#include "_dTimer.h"
 #include "dUIImageRoot.h"
 #include "dUISystem.h"
 
@@ -21,7 +22,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -60,6 +60,12 @@ private:
     size_t m_pos{0};
 };
 
+// Pool keys from -15 to 15: the toolkit's own parts use some of them (9 the drag icon's, 10 the
+// list box's), and few keys make pooled widgets come back often.
+int PoolKey(uint8_t byte) {
+    return static_cast<int8_t>(byte) % 16;
+}
+
 struct State;
 
 // Frame work whose run does one more thing, read from the input when it was made.
@@ -90,8 +96,6 @@ struct State {
     // Widgets the factory handed out (and other widgets the input made), in order.
     std::vector<dPtr<dUIImage>> widgets;
     std::vector<dPtr<Work>> works;
-    std::vector<dPtr<dUIImage>> retired;
-    std::unordered_set<const dUIImage*> retiredSet;
     // Work runs within one input are bounded: work can queue more work.
     int budget{0};
     std::vector<dPtr<dUIMenuComboBox>> menus;
@@ -120,44 +124,8 @@ struct State {
         if (widgets.empty())
             return;
         dPtr<dUIImage> widget = widgets[which % widgets.size()];
-        Retire(widget);
         widget->Dispose();
         Prune();
-    }
-
-    // A disposed widget and its parts keep holding each other, by design: a part's listener, its
-    // sprite's handlers and stored parent hold the widget, whose fields hold the part. The harness
-    // remembers the subtree and, once every widget of the input is disposed, drops those two
-    // links of whatever no longer hangs in the root's tree, so the process does not grow from
-    // input to input.
-    void Retire(const dPtr<dUIImage>& widget) {
-        if (retiredSet.insert(widget.Get()).second)
-            retired.push_back(widget);
-        dPtr<dVector<dPtr<dUIImage>>> children = widget->GetChildren();
-        for (int i = 0; i < children->Count(); ++i)
-            Retire(children->At(i));
-    }
-    // Whether the widget still hangs in the root's tree (the root's own parts do).
-    bool InTree(dPtr<dUIImage> widget) {
-        for (; widget; widget = widget->GetParentImage())
-            if (widget == root)
-                return true;
-        return false;
-    }
-    void ForgetRetired() {
-        for (const dPtr<dUIImage>& widget : retired) {
-            if (InTree(widget))
-                continue;
-            widget->SetEventListener(nullptr);
-            widget->SetMouseHandler(nullptr);
-            widget->SetMoveHandler(nullptr);
-            widget->SetKeyHandler(nullptr);
-            widget->SetEventHandler(nullptr);
-            widget->SetParent(nullptr, -1);
-            widget->RemoveFromParent();
-        }
-        retired.clear();
-        retiredSet.clear();
     }
 
     // Widgets disposed with their parents leave the list; so do pooled ones.
@@ -184,10 +152,6 @@ struct State {
     }
 
     void Check() {
-        // Menus put their drop lists and sub-menus beside them on the modal layer.
-        dPtr<dVector<dPtr<dUIImage>>> modal = root->GetModalLayer()->GetChildren();
-        for (int i = 0; i < modal->Count(); ++i)
-            Retire(modal->At(i));
         // Nothing here hides a widget: one in use is shown.
         for (const dPtr<dUIImage>& widget : widgets)
             FUZZ_CHECK(widget->IsVisible());
@@ -212,33 +176,22 @@ struct State {
             FUZZ_CHECK(!popups->At(i)->IsDisposed());
     }
 
-    // Back to an emptied system for the next input.
+    // Back to the emptied system, through the toolkit's own operations.
     void Reset() {
-        root->SetPendingCall(nullptr);
-        g_tooltipOwner = nullptr;
-        g_currentEditBox = nullptr;
-        while (root->GetFadingRects()->Count() > 0)
-            root->GetFadingRects()->RemoveAt(0);
+        // The target's own work runs out: with no budget left it does nothing, and a delayed
+        // call runs in the sixth frame.
+        budget = 0;
         for (const dPtr<Work>& work : works)
             root->RemoveFrameLoop(work);
         works.clear();
-        while (root->GetFrameEvents()->Count() > 0)
-            root->GetFrameEvents()->RemoveAt(0);
-        while (root->GetFrameLoops()->Count() > 0)
-            root->GetFrameLoops()->RemoveAt(0);
         root->ClosePopups(nullptr);
+        // Menus taken out of the pop-up list without being closed stay where they were made.
+        for (const dPtr<dUIMenuComboBox>& menu : menus)
+            menu->Dispose();
         menus.clear();
         for (const dPtr<dUIImage>& widget : widgets)
-            if (!widget->IsDisposed())
-                widget->SetHoverFade(false);
-        for (const dPtr<dUIImage>& widget : widgets) {
-            Retire(widget);
             widget->Dispose();
-        }
         widgets.clear();
-        dPtr<dVector<dPtr<dUIImage>>> inMain = root->GetSelf()->GetChildren();
-        for (int i = 0; i < inMain->Count(); ++i)
-            Retire(inMain->At(i));
         root->GetSelf()->DisposeChildren();
         // Pooled widgets are taken out and disposed for good; their recyclable children enter
         // the pool meanwhile, so until it stays empty.
@@ -253,7 +206,6 @@ struct State {
                         emptied = false;
                         dPtr<dUIImage> widget = pooled->At(pooled->Count() - 1);
                         pooled->RemoveAt(pooled->Count() - 1);
-                        Retire(widget);
                         widget->SetDisposed(false);
                         widget->SetRecycling(false, 0);
                         widget->Dispose();
@@ -261,16 +213,29 @@ struct State {
                 }
             }
         }
-        ForgetRetired();
-        // A stopped timer's callback holds its widget (a flash that ended, say): let it go.
-        for (const dPtr<_dTimer>& timer : PlatformForFuzzing().GetTimers())
-            if (timer->IsStopped())
-                timer->ReleaseCallback();
+        // The layers an input may have moved, faded or resized.
+        for (const dPtr<dUIImage>& layer : {root->GetSelf(), root->GetTopLayer()}) {
+            layer->SetHoverFade(false);
+            layer->SetAlpha(255, 0);
+            layer->SetPosition(0, 0);
+        }
         PlatformForFuzzing().DispatchMouse(-1, -1, kSpriteMouseLeftUp);
         PlatformForFuzzing().DispatchMouse(-1, -1, kSpriteMouseMove);
         root->SetSize(800, 600);
-        root->OnFrame();
-        root->OnFrame();
+        for (int i = 0; i < 6; ++i)
+            root->OnFrame();
+
+        // Disposal left nothing behind in the root.
+        FUZZ_CHECK(root->GetSelf()->GetChildren()->Count() == 0);
+        FUZZ_CHECK(root->GetModalLayer()->GetChildren()->Count() == 0);
+        FUZZ_CHECK(root->GetTopLayer()->GetChildren()->Count() == 2);
+        FUZZ_CHECK(root->GetPopups()->Count() == 0);
+        FUZZ_CHECK(root->GetFrameEvents()->Count() == 0);
+        FUZZ_CHECK(root->GetFrameLoops()->Count() == 0);
+        FUZZ_CHECK(root->GetFadingRects()->Count() == 0);
+        FUZZ_CHECK(!root->GetPendingCall());
+        FUZZ_CHECK(!g_tooltipOwner);
+        FUZZ_CHECK(!g_currentEditBox);
     }
 };
 
@@ -302,7 +267,7 @@ void Work::Run() {
     }
     case 6:
         s.Create(static_cast<int8_t>(m_value), static_cast<uint8_t>(m_value >> 8), m_value & 1,
-                 static_cast<int8_t>(m_value >> 16));
+                 PoolKey(static_cast<uint8_t>(m_value >> 16)));
         break;
     case 7:
         s.Dispose(static_cast<uint8_t>(m_value));
@@ -336,19 +301,14 @@ State& TheState() {
 
 } // namespace
 
-// By design no system is ever freed: leak detection is off in this process.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     State& s = TheState();
     Input in(data, size);
     g_clock = static_cast<uint32_t>(in.Int32());
-    s.Reset();
+    // Two empty frame steps at the input's clock: the first frame delta is 0, whatever the
+    // previous input's clock was.
+    s.root->OnFrame();
+    s.root->OnFrame();
     s.budget = 2000;
     _dInterface& platform = PlatformForFuzzing();
     for (int ops = 0; ops < 256 && !in.Empty(); ++ops) {
@@ -357,7 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int code = in.Byte() % 4 == 0 ? in.Number() : static_cast<int8_t>(in.Byte()) % 32;
             const uint8_t parent = in.Byte();
             const bool recyclable = in.Byte() & 1;
-            s.Create(code, parent, recyclable, static_cast<int8_t>(in.Byte()));
+            s.Create(code, parent, recyclable, PoolKey(in.Byte()));
             break;
         }
         case 1:
@@ -406,8 +366,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 10: {
             dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(s.root->GetModalLayer());
-            menu->BuildItems(in.Byte() & 1 ? "a,b|c,d" : "x", ",", "|");
-            menu->SetVisible(true);
+            const uint8_t shape = in.Byte();
+            menu->BuildItems(shape & 1 ? "a,b|c,d" : "x", ",", "|");
+            // Showing builds the drop list, the dearest thing an input makes; a menu that was
+            // never shown is a pop-up all the same.
+            if (!(shape & 2))
+                menu->SetVisible(true);
             s.root->ShowModal(menu);
             if (in.Byte() & 1)
                 s.root->ShowModal(menu);
@@ -432,5 +396,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s.Prune();
         s.Check();
     }
+    // Each input frees what it made, so the fuzzer's leak check after an input finds any ring
+    // that disposal left.
+    s.Reset();
     return 0;
 }

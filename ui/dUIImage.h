@@ -357,6 +357,11 @@ private:
     bool IsSelfOrAncestor(const dPtr<dUIImage>& widget);
     // The children as they are now, for walks whose steps may change the list.
     dPtr<dVector<dPtr<dUIImage>>> SnapshotChildren();
+    // Whether `call` is the delayed tooltip call of this widget.
+    bool IsOwnTooltipCall(const dPtr<ShowTooltipFun>& call) const;
+    // Disposal: the root's hover-fade entry, a waiting tooltip call and queued one-shot work of
+    // this widget hold it for frames that, on a platform without ticks, never come.
+    void LetGoOfRoot(const dPtr<dUIImageRoot>& root);
 
     // FitToChildren is resizing this widget; a call reached from inside that resize does
     // nothing (a fill-parent child at x > 0 would otherwise grow the parent without end).

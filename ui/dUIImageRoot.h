@@ -24,6 +24,9 @@ public:
     class FrameEventFun : public dObject {
     public:
         virtual void Run() = 0;
+        // The widget this one-shot work is for, if any: disposing the widget takes the work out
+        // of the queue (without ticks the queue never runs, and the work holds the widget).
+        virtual const dUIImage* GetWidget() const { return nullptr; }
     };
     // One frame loop and the widget it belongs to.
     class FrameMoveObj : public dObject {
@@ -88,6 +91,8 @@ public:
     void AddFrameEvent(dPtr<FrameEventFun> fun);
     void AddFrameLoop(dPtr<FrameEventFun> fun, dPtr<dUIImage> owner);
     void RemoveFrameLoop(dPtr<FrameEventFun> fun);
+    // Takes the one-shot work queued for `widget` (FrameEventFun::GetWidget) out of the queue.
+    void DropFrameEvents(const dUIImage* widget);
     void SetPendingCall(dPtr<dUIImage::ShowTooltipFun> call);
     void UpdateHoverFade(dPtr<dUIImage> widget);
     void OnFrame();
@@ -129,6 +134,8 @@ private:
     int m_pendingFrames{0};
     dPtr<dUIConfig> m_config;
     dPtr<dVector<dPtr<FrameEventFun>>> m_frameEvents;
+    // The frame step is running the queue, which counts its entries by position.
+    bool m_runningQueue{false};
     dPtr<dVector<dPtr<FrameMoveObj>>> m_frameLoops;
     dPtr<dVector<dPtr<FadingRect>>> m_fadingRects;
     dPtr<RecyclePool> m_recyclePool;

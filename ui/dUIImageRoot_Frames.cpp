@@ -58,6 +58,19 @@ void dUIImageRoot::RemoveFrameLoop(dPtr<FrameEventFun> fun) {
     }
 }
 
+void dUIImageRoot::DropFrameEvents(const dUIImage* widget) {
+    for (int i = m_frameEvents->Count() - 1; i >= 0; --i) {
+        const dPtr<FrameEventFun> fun = m_frameEvents->At(i);
+        if (!fun || fun->GetWidget() != widget)
+            continue;
+        // Emptied in place while the step runs the queue, so later work still waits its turn.
+        if (m_runningQueue)
+            m_frameEvents->Set(i, nullptr);
+        else
+            m_frameEvents->RemoveAt(i);
+    }
+}
+
 void dUIImageRoot::SetPendingCall(dPtr<dUIImage::ShowTooltipFun> call) {
     m_pendingCall = std::move(call);
     m_pendingFrames = 0;
@@ -115,6 +128,8 @@ void dUIImageRoot::OnFrame() {
     // Next-frame queue: what is queued now, within the budget; at least one entry.
     const int t0 = GetTimer();
     const int queued = m_frameEvents->Count();
+    const bool outerStep = m_runningQueue;
+    m_runningQueue = true;
     for (int ran = 0; ran < queued && m_frameEvents->Count() > 0;) {
         dPtr<FrameEventFun> fun = m_frameEvents->At(0);
         m_frameEvents->RemoveAt(0);
@@ -124,6 +139,7 @@ void dUIImageRoot::OnFrame() {
         if (Elapsed(GetTimer(), t0) > kQueueBudgetMs)
             break;
     }
+    m_runningQueue = outerStep;
 
     // Frame loops present when the step began; one removed before its turn is skipped.
     const dVector<dPtr<FrameMoveObj>> loops = *m_frameLoops;

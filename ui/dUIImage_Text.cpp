@@ -18,6 +18,7 @@ public:
         if (!w->m_disposed)
             g_tooltipOwner = w;
     }
+    bool IsFor(const dUIImage* widget) const { return m_widget.Get() == widget; }
 
 private:
     dPtr<dUIImage> m_widget;
@@ -147,6 +148,11 @@ String dUIImage::GetTooltip() {
 
 dPtr<dUIImage::ShowTooltipFun> dUIImage::MakeTooltipCall() {
     return MakePtr<U14>(dPtr<dUIImage>(this));
+}
+
+bool dUIImage::IsOwnTooltipCall(const dPtr<ShowTooltipFun>& call) const {
+    const U14* own = dynamic_cast<const U14*>(call.Get());
+    return own && own->IsFor(this);
 }
 
 void dUIImage::HideTooltip() {

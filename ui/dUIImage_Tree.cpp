@@ -191,13 +191,16 @@ void dUIImage::Dispose() {
     }
 
     SetDisposed(true);
-    if (root)
+    if (root) {
         root->ForgetWidget(self);
+        LetGoOfRoot(root);
+    }
     m_eventId = 0;
     // The handlers hold the widget, and a running flash timer would tick a disposed widget.
     SetMouseHandler(nullptr);
     SetMoveHandler(nullptr);
     SetKeyHandler(nullptr);
+    SetEventHandler(nullptr);
     StopFlashTimer();
     m_flashRemaining = 0;
     // Each live child once: a child that stays in the list (one already disposed, or one whose
@@ -211,9 +214,24 @@ void dUIImage::Dispose() {
     if (const dPtr<dUIImage> parent = m_parent)
         parent->RemoveChild(self);
     m_parent = nullptr;
+    // An owner may keep this widget in a field, and the widget's listener is often the owner's
+    // relay: both links back to the owner go, so the pair does not keep itself alive.
+    ForgetParent();
     m_leftPressed = false;
     SetCapture(false);
     ReleaseBitmap();
+    SetEventListener(nullptr);
+}
+
+void dUIImage::LetGoOfRoot(const dPtr<dUIImageRoot>& root) {
+    const dPtr<dUIImage> self(this);
+    if (m_hoverFade) {
+        m_hoverFade = false;
+        root->UpdateHoverFade(self);
+    }
+    if (IsOwnTooltipCall(root->GetPendingCall()))
+        root->SetPendingCall(nullptr);
+    root->DropFrameEvents(this);
 }
 
 void dUIImage::DisposeChildren() {

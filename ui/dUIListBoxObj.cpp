@@ -24,6 +24,9 @@ void dUIListBox::dUIListBoxObj::Dispose() {
     dPtr<dUIListBoxObj> self(this);
     DisposeContent();
     dUIImageBox::Dispose();
+    // The list box holds its cells, and a pooled cell must not keep a list box that is gone:
+    // the next list box to take it sets itself as the owner.
+    m_owner = nullptr;
 }
 
 String dUIListBox::dUIListBoxObj::GetText() {

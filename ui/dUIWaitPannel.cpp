@@ -19,6 +19,8 @@ public:
         panel->DrawBackdrop();
     }
 
+    const dUIImage* GetWidget() const override { return m_panel.Get(); }
+
 private:
     dPtr<dUIWaitPannel> m_panel;
 };

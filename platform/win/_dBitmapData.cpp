@@ -3,11 +3,27 @@
 #include "PixelCount.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 // Below this width a row is a few cache lines: reading it costs less than keeping its record.
 constexpr int32_t kMinRecordedWidth = 64;
+
+// Sets count words to value. A bitmap is often large and usually cleared to 0: memset clears,
+// and other values fill one run that is then copied onto itself in doubling steps, so no loop
+// runs once per pixel.
+void FillWords(uint32_t* words, size_t count, uint32_t value) {
+    if (count == 0)
+        return;
+    if (value == 0) {
+        std::memset(words, 0, count * sizeof(uint32_t));
+        return;
+    }
+    words[0] = value;
+    for (size_t done = 1; done < count; done *= 2)
+        std::memcpy(words + done, words, std::min(done, count - done) * sizeof(uint32_t));
+}
 
 } // namespace
 
@@ -24,7 +40,7 @@ void _dBitmapData::Resize(int32_t newWidth, int32_t newHeight, uint32_t fill) {
         return;
     pixels = new uint32_t[count];
     ownsPixels = true;
-    std::fill(pixels, pixels + count, fill);
+    FillWords(pixels, count, fill);
     InvalidateRows(0, height);
 }
 
@@ -38,7 +54,7 @@ void _dBitmapData::Borrow(uint32_t* borrowed, int32_t newWidth, int32_t newHeigh
 
 void _dBitmapData::Fill(uint32_t value) {
     if (pixels)
-        std::fill(pixels, pixels + PixelCount(width, height), value);
+        FillWords(pixels, PixelCount(width, height), value);
     InvalidateRows(0, height);
 }
 

@@ -139,6 +139,23 @@ TEST_F(TimerTest, StopEndsAChainedRing) {
     EXPECT_EQ(destroyed, 2);
 }
 
+TEST_F(TimerTest, APlatformKeepingAStoppedTimerKeepsNeitherTheTimerNorItsFunction) {
+    // The platform's record holds the tick wrapper for good, and the wrapper held the timer
+    // and the function (a widget's flash tick holds its widget).
+    int destroyed = 0;
+    dPtr<Recorder> f = MakePtr<Recorder>();
+    dPtr<dTimer> timer = MakePtr<WatchedTimer>(&destroyed);
+    timer->Start(10, 0, f);
+    const dPtr<dObject> impl = timer->GetImpl();
+    timer->Stop();
+    timer.Release();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(f->RefCount(), 1);
+    // A late tick of the kept record reaches nothing.
+    platform.Tick(impl);
+    EXPECT_TRUE(f->counts.empty());
+}
+
 TEST_F(TimerTest, StartStopsTheEarlierRun) {
     dPtr<dTimer> timer = MakePtr<dTimer>();
     dPtr<Recorder> f = MakePtr<Recorder>();

@@ -3,6 +3,9 @@
 #include "dBitmapData.h"
 #include "dSprite.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -229,6 +232,28 @@ TEST_F(SpriteTree, BitmapObjects) {
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->Count(), 0);
     EXPECT_EQ(bitmap->RefCount(), 2);
+}
+
+TEST_F(SpriteTree, FillsReachEveryPixel) {
+    // Zero is cleared at once; other values are copied in doubling runs, which must end
+    // exactly at the last pixel whatever the count.
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 1}, {1, 2}, {3, 1}, {3, 5}, {7, 9}, {64, 33}};
+    for (const auto& size : sizes) {
+        for (uint32_t value : {0u, 0x80FF00FFu, 0xFFFFFFFFu}) {
+            _dBitmapData bitmap;
+            bitmap.Resize(size.width, size.height, value);
+            const size_t count = size_t(size.width) * size_t(size.height);
+            EXPECT_EQ(std::count(bitmap.GetPixels(), bitmap.GetPixels() + count, value),
+                      std::ptrdiff_t(count))
+                << size.width << " x " << size.height << " of " << std::hex << value;
+            bitmap.Fill(~value);
+            EXPECT_EQ(std::count(bitmap.GetPixels(), bitmap.GetPixels() + count, ~value),
+                      std::ptrdiff_t(count))
+                << size.width << " x " << size.height << " filled with " << std::hex << ~value;
+        }
+    }
 }
 
 TEST_F(SpriteTree, PixelCountsAreChecked) {

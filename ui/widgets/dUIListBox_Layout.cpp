@@ -57,6 +57,8 @@ public:
             m_done->OnComplete(nullptr);
     }
 
+    const dUIImage* GetWidget() const override { return m_list.Get(); }
+
 private:
     dPtr<dUIListBox> m_list;
     dPtr<dInterface::dLoadFunction> m_done;

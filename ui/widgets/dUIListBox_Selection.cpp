@@ -16,6 +16,8 @@ public:
         list->RefreshBackImage(-1);
     }
 
+    const dUIImage* GetWidget() const override { return m_list.Get(); }
+
 private:
     dPtr<dUIListBox> m_list;
 };

@@ -193,6 +193,13 @@ void dUIMenuComboBox::Dispose() {
     if (m_dropList)
         m_dropList->Dispose();
     dUIImage::Dispose();
+    // Often the relay of the widget that opened the menu, which holds the menu in turn.
+    savedListener = nullptr;
+    // Disposed, it is no pop-up any more: a later close would find its relay to the root gone.
+    if (const dPtr<dUIImageRoot> root = GetRoot()) {
+        root->RemovePopup(self);
+        root->UpdateModalLayer();
+    }
 }
 
 // ---- Choosing -----------------------------------------------------------------------------------

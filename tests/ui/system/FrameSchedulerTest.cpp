@@ -170,7 +170,7 @@ TEST_P(FrameSchedulerTest, LoopAddedDuringAStepWaitsForTheNextStep) {
     EXPECT_EQ(Take(), (Log{"adder", "added"}));
 }
 
-TEST_P(FrameSchedulerTest, DisposedWidgetsLoopsStopAndItsFadingEntryStays) {
+TEST_P(FrameSchedulerTest, DisposedWidgetsLoopsStopAndItsFadingEntryGoes) {
     dPtr<dUIImage> widget = MakePtr<dUIImage>(MainLayer());
     dPtr<dUIImage> other = MakePtr<dUIImage>(MainLayer());
     root->AddFrameLoop(NewWork("a"), widget);
@@ -178,10 +178,13 @@ TEST_P(FrameSchedulerTest, DisposedWidgetsLoopsStopAndItsFadingEntryStays) {
     root->AddFrameLoop(NewWork("b"), widget);
     widget->SetHoverFade(true);
     ASSERT_EQ(root->GetFadingRects()->Count(), 1);
+    other->SetHoverFade(true);
     widget->Dispose();
     Frame(16);
     EXPECT_EQ(Take(), Log{"kept"});
-    EXPECT_EQ(root->GetFadingRects()->Count(), 1);
+    // The entry held the disposed widget for good; the other widget's stays.
+    ASSERT_EQ(root->GetFadingRects()->Count(), 1);
+    EXPECT_EQ(root->GetFadingRects()->At(0)->widget, other);
 }
 
 TEST_P(FrameSchedulerTest, FrameDeltaIsTheTimeBetweenSteps) {

@@ -362,7 +362,10 @@ TEST_F(ListBoxTest, ADisposedListBoxLaysNothingOut) {
     list->SetStyle("AutoSetSize", true);
     const int height = list->GetHeight();
     list->SetCellWidget(Widget(20), 0, -1, true);
-    list->Dispose(); // the scroll view lets go of its panes; a relayout is still queued
+    ASSERT_GT(root->GetFrameEvents()->Count(), 0);
+    // The scroll view lets go of its panes, and the queued relayout and refreshes go.
+    list->Dispose();
+    EXPECT_EQ(root->GetFrameEvents()->Count(), 0);
     Frame(16);
     EXPECT_EQ(list->GetWidth(), 200);
     EXPECT_EQ(list->GetHeight(), height);

@@ -121,6 +121,28 @@ TEST_F(PopupTest, OtherEventsOfAModalMenuReachNobody) {
     EXPECT_EQ(PopupCount(), 1);
 }
 
+TEST_F(PopupTest, APopupDisposedWithoutACloseLeavesTheList) {
+    dPtr<RecordingListener> first = MakePtr<RecordingListener>();
+    dPtr<RecordingListener> second = MakePtr<RecordingListener>();
+    dPtr<RecordingListener> rootEvents = MakePtr<RecordingListener>();
+    root->SetEventListener(rootEvents);
+    dPtr<dUIMenuComboBox> a = OpenMenu(first);
+    dPtr<dUIMenuComboBox> b = OpenMenu(second);
+    a->Dispose();
+    EXPECT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(ModalShown());
+    b->Dispose();
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_FALSE(ModalShown());
+    // Closing them now reaches nobody.
+    root->ClosePopups(a);
+    root->ClosePopups(nullptr);
+    EXPECT_TRUE(first->records.empty());
+    EXPECT_TRUE(second->records.empty());
+    EXPECT_TRUE(rootEvents->records.empty());
+    root->SetEventListener(nullptr);
+}
+
 TEST_F(PopupTest, ClosingOneMenuOrAnUnregisteredOne) {
     dPtr<RecordingListener> first = MakePtr<RecordingListener>();
     dPtr<RecordingListener> second = MakePtr<RecordingListener>();

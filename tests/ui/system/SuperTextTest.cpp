@@ -65,6 +65,8 @@ TEST_F(SuperTextTest, OutsideARootTheDefaultsApplyAndNoObjectIsMade) {
     ASSERT_EQ(label->GetInlineObjects()->Count(), 1);
     EXPECT_FALSE(label->GetInlineObjects()->At(0)->object);
     EXPECT_EQ(label->GetPendingLoads(), 0);
+    // A label and its text image hold each other until it is disposed.
+    label->Dispose();
 }
 
 TEST_F(SuperTextTest, KeepsOnlyItsOwnStyleNames) {

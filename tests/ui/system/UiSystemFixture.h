@@ -17,9 +17,10 @@
 // A real dUISystem over a real platform drawing into an in-memory back buffer, a fake clock, the
 // root's frame timer ticked by hand and the mouse driven through the platform's dispatch.
 //
-// The toolkit's objects hold each other by design (system and root, parent and child, a widget
-// and its sprite's handlers), so these tests run in an executable of their own with the leak
-// check off.
+// System and root hold each other for the program's life, so every system a test builds stays
+// reachable to the end of the process (KeptSystems): the leak check then reports exactly what
+// the toolkit failed to free, such as widgets that were disposed but still hold each other.
+// Widgets a test makes outside the root hold their parts until it disposes them.
 //
 // The platform is a template parameter so tests can put a platform with more services under the
 // same fixture (CellTextFixture.h); UiSystemFixture runs over the real one.
@@ -51,6 +52,7 @@ protected:
         platform.Resize(pixels.data(), w, h);
         timersBefore = platform.GetTimers().size();
         system = MakePtr<dUISystem>(w, h, String(skinText), std::move(loader));
+        KeptSystems().push_back(system);
         root = system->GetRoot();
         frameTimer = platform.GetTimers().back();
     }
@@ -90,6 +92,11 @@ protected:
         platform.Render();
     }
     uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    static std::vector<dPtr<dUISystem>>& KeptSystems() {
+        static auto* kept = new std::vector<dPtr<dUISystem>>();
+        return *kept;
+    }
 
     Platform platform;
     dInterface* previous{nullptr};

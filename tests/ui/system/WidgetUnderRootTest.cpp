@@ -83,6 +83,8 @@ TEST_F(UnderRoot, GetRootFindsAndKeepsTheRoot) {
     // Never cleared: taken out of the tree it still answers the root.
     loose->SetParentImage(nullptr);
     EXPECT_EQ(child->GetRoot().Get(), root.Get());
+    // Parent and child hold each other until they are disposed.
+    loose->Dispose();
 }
 
 TEST_F(UnderRoot, AWidgetOfTheRootsTypeIsNoRoot) {
