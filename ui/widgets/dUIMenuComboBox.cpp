@@ -1,10 +1,13 @@
 #include "dUIMenuComboBox.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
 #include "dUIListBox.h"
 #include "dUIScroll.h"
+
+#include <cstdint>
 
 // Events of the drop list and of the sub-menus.
 class dUIMenuComboBox::U1 : public EventRelay<dUIMenuComboBox, &dUIMenuComboBox::OnListEvent> {
@@ -246,16 +249,17 @@ void dUIMenuComboBox::OpenSubMenu(int index) {
     dPtr<dUIMenuComboBox> sub = m_subMenus->At(index);
     if (cell && sub) {
         sub->SetVisible(true);
-        int x = cell->GetWidth() + GetX();
-        int y = cell->GetY() + m_dropList->GetSelf()->GetY() + GetY();
+        // Positions anywhere in the int range: the sums are taken in 64 bits.
+        int64_t x = int64_t{cell->GetWidth()} + GetX();
+        int64_t y = int64_t{cell->GetY()} + m_dropList->GetSelf()->GetY() + GetY();
         if (dPtr<dUIImageRoot> root = GetRoot()) {
             // Opens to the left, or moves up, rather than past the root's edge.
             if (x + sub->GetWidth() > root->GetWidth())
-                x = GetX() - sub->GetWidth();
+                x = int64_t{GetX()} - sub->GetWidth();
             if (y + sub->GetHeight() > root->GetHeight())
-                y = root->GetHeight() - sub->GetHeight();
+                y = int64_t{root->GetHeight()} - sub->GetHeight();
         }
-        sub->SetPosition(x, y);
+        sub->SetPosition(ClampToInt(x), ClampToInt(y));
     }
     m_currentIndex = index;
 }

@@ -5,7 +5,7 @@
 
 // Positions and sizes are summed in 64 bits; a sum beyond the int range is held at its end
 // rather than wrapped, as the platform does with window positions.
-inline int ClampToInt32(int64_t value) {
+constexpr int ClampToInt(int64_t value) {
     if (value < std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     if (value > std::numeric_limits<int>::max())
