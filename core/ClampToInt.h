@@ -12,3 +12,12 @@ constexpr int ClampToInt(int64_t value) {
         return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
+
+// The same for a product in floating point, truncated toward zero as a conversion is.
+constexpr int ClampFloatToInt(double value) {
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}

@@ -20,6 +20,8 @@
 #include "FuzzCheck.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"
+#include "_dBitmapData.h"
+#include "_dSprite.h"
 #include "_dTimer.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
@@ -94,6 +96,42 @@ private:
     size_t m_size;
     size_t m_pos{0};
 };
+
+// The platform with a lower pixel cap: a bitmap above a quarter of a megapixel keeps its size
+// but gets no pixels, as every bitmap above the platform's own cap does. Sizes and their sums are
+// what this target is about; without the lower cap, a few widgets a few thousand pixels wide
+// would take gigabytes.
+class SmallBitmapPlatform : public _dInterface {
+public:
+    static constexpr int64_t kMaxPixels = int64_t(1) << 18;
+
+    void CreateSpriteBitmap(dPtr<dObject> sprite, int width, int height) override {
+        if (!Oversized(width, height)) {
+            _dInterface::CreateSpriteBitmap(sprite, width, height);
+            return;
+        }
+        const dPtr<_dBitmapData> bitmap = MakePtr<_dBitmapData>();
+        bitmap->Borrow(nullptr, width, height);
+        _dSprite::From(sprite)->SetBitmap(bitmap);
+    }
+    dPtr<dObject> CreateBitmap(dPtr<dObject> bitmap, int width, int height, int fill) override {
+        if (!Oversized(width, height))
+            return _dInterface::CreateBitmap(bitmap, width, height, fill);
+        const dPtr<_dBitmapData> target =
+            bitmap ? dPtr<_dBitmapData>(_dBitmapData::From(bitmap)) : MakePtr<_dBitmapData>();
+        target->Borrow(nullptr, width, height);
+        return target;
+    }
+
+private:
+    static bool Oversized(int width, int height) {
+        return width > 0 && height > 0 && int64_t{width} * height > kMaxPixels;
+    }
+};
+
+_dInterface& Platform() {
+    return PlatformForFuzzing<SmallBitmapPlatform>();
+}
 
 // ---- The skin -----------------------------------------------------------------------------------
 
@@ -390,7 +428,7 @@ struct State {
     }
 
     void Run(Input& in) {
-        _dInterface& platform = PlatformForFuzzing();
+        _dInterface& platform = Platform();
         for (int ops = 0; ops < 128 && !in.Empty(); ++ops) {
             const uint8_t op = in.Byte();
             const dPtr<dUIImage> widget = Pick(in);
@@ -503,7 +541,7 @@ struct State {
 
     // Everything the input made is disposed and the root is as the system left it.
     void End() {
-        _dInterface& platform = PlatformForFuzzing();
+        _dInterface& platform = Platform();
         platform.DispatchMouse(-1, -1, 2);
         platform.DispatchMouse(-1, -1, 18);
         root->SetPendingCall(nullptr);
@@ -584,7 +622,7 @@ struct State {
 
 State& TheState() {
     static State* state = [] {
-        _dInterface& platform = PlatformForFuzzing();
+        _dInterface& platform = Platform();
         static std::vector<uint32_t> pixels(800 * 600);
         platform.Resize(pixels.data(), 800, 600);
         SetPlatformClockSource([] { return g_clock; });

@@ -176,7 +176,9 @@ void dUIListBox::SetSize(int width, int height) {
     const dVector<dPtr<dUIListBoxTitle>> titles = *m_titles;
     for (int i = 0; i < titles.Count(); ++i) {
         const float fraction = m_columnFractions->At(i).Value();
-        titles.At(i)->SetSize(static_cast<int>(static_cast<float>(viewport) * fraction),
+        // A fraction is any title's width over the viewport's, so the product may leave the
+        // int range.
+        titles.At(i)->SetSize(ClampFloatToInt(static_cast<float>(viewport) * fraction),
                               m_titleHeight);
     }
     RelayoutList();

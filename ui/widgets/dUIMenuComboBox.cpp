@@ -150,17 +150,18 @@ void dUIMenuComboBox::BuildDropList() {
         }
         list->SetCellWidget(line, 1, -1, false);
     }
-    int w = widest + (hasSubMenus ? arrowWidth : 0);
+    // The arrow's width comes from the skin: the sums may leave the int range.
+    int64_t w = int64_t{widest} + (hasSubMenus ? arrowWidth : 0);
     if (items.Count() == 0)
         w = 0;
 
-    list->SetSize(w + 20, list->GetHeight());
+    list->SetSize(ClampToInt(w + 20), list->GetHeight());
     // The vertical bar may have taken room from the viewport.
-    const int missing = w + 20 - list->GetScroll()->GetViewport()->GetWidth() - list->PadH();
+    const int64_t missing = w + 20 - list->GetScroll()->GetViewport()->GetWidth() - list->PadH();
     if (missing > 0)
-        list->SetSize(list->GetWidth() + missing, list->GetHeight());
+        list->SetSize(ClampToInt(list->GetWidth() + missing), list->GetHeight());
     list->SetColumnWidth(0, 10);
-    list->SetColumnWidth(1, w + 10);
+    list->SetColumnWidth(1, ClampToInt(w + 10));
     m_listHeight = list->GetHeight();
     list->SelectLine(m_initialIndex, 0);
 }
@@ -176,7 +177,7 @@ void dUIMenuComboBox::SetSize(int width, int height) {
         return;
     m_dropList->SetSize(width, height);
     m_dropList->SetColumnWidth(0, 10);
-    m_dropList->SetColumnWidth(1, width - 10);
+    m_dropList->SetColumnWidth(1, ClampToInt(int64_t{width} - 10));
     m_dropList->RelayoutList();
 }
 
@@ -272,7 +273,7 @@ void dUIMenuComboBox::LimitHeight(int maxHeight) {
     // Without this the list's own fit would undo the cut.
     m_dropList->SetStyle("AutoSetSize", false);
     const int thumbWidth = m_dropList->GetScroll()->GetVerticalThumbWidth();
-    m_dropList->SetSize(m_dropList->GetWidth() + thumbWidth, maxHeight);
+    m_dropList->SetSize(ClampToInt(int64_t{m_dropList->GetWidth()} + thumbWidth), maxHeight);
     m_dropList->SetColumnWidth(0, 10);
     m_listHeight = maxHeight;
 }
@@ -286,7 +287,7 @@ void dUIMenuComboBox::FitInRoot() {
     if (y < 0) {
         // The part above the root's top is cut off.
         m_dropList->SetStyle("AutoSetSize", false);
-        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(y + m_listHeight));
+        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(ClampToInt(int64_t{y} + m_listHeight)));
         m_dropList->SetColumnWidth(0, 10);
         SetPosition(m_dropList->GetX(), 0);
         m_dropList->SetStyle("ShowVScroll", true);
@@ -294,10 +295,10 @@ void dUIMenuComboBox::FitInRoot() {
         m_dropList->SetStyle("AutoSetSize", false);
         m_dropList->SetSize(m_dropList->GetWidth(), m_listHeight);
     }
-    const int rootHeight = root->GetHeight();
+    const int64_t rootHeight = root->GetHeight();
     if (m_dropList->GetHeight() > rootHeight - m_dropList->GetY()) {
         m_dropList->SetStyle("ShowVScroll", true);
         m_dropList->SetStyle("AutoSetSize", false);
-        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(rootHeight - GetY()));
+        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(ClampToInt(rootHeight - GetY())));
     }
 }
