@@ -261,7 +261,93 @@ TEST_F(HostileSums, ListBoxScrollViewBelowTheTitleRowEndsAtTheIntRange) {
     }
 }
 
+TEST_F(HostileSums, ListBoxColumnFromItsFractionEndsAtTheIntRange) {
+    struct Case {
+        const char* what;
+        int firstWidth; // in a viewport 180 wide
+        int widthAt360; // once the viewport is 360 wide
+    };
+    const Case cases[] = {
+        {"a fraction past the int range", INT_MAX, INT_MAX},
+        {"in range", 60, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const dPtr<dUIListBox> list = MakePtr<dUIListBox>(MainLayer());
+        list->SetSize(180, 100);
+        ASSERT_EQ(list->GetScroll()->GetViewport()->GetWidth(), 180);
+        list->SetColumnWidth(0, c.firstWidth);
+        list->SetSize(360, 100);
+        EXPECT_EQ(list->GetColumnWidth(0), c.widthAt360);
+        EXPECT_EQ(list->GetColumnWidth(1), 180);
+    }
+}
+
 // ---- Menu ---------------------------------------------------------------------------------------
+
+TEST_F(HostileSums, MenuListWidthsEndAtTheIntRange) {
+    struct Case {
+        const char* what;
+        int arrowWidth; // of the sub-menu arrow's skin part
+        int itemColumn; // its lines ("x", 8 pixels) and the arrow, plus 10
+        bool widest;    // the list and its height limit as wide as the int range
+    };
+    const Case cases[] = {
+        {"an arrow as wide as the int range", INT_MAX, INT_MAX, true},
+        {"in range", 12, 8 + 12 + 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The part is cut from an embedded image; past the platform's cap it has no pixels, only
+        // its size.
+        Build(
+            800, 600,
+            ("横滚动条箭头正常下\nbtn_03.png\n0,0," + std::to_string(c.arrowWidth) + ",1").c_str());
+        const dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(root->GetModalLayer());
+        menu->BuildItems("x|y", ",", "|");
+        menu->SetVisible(true);
+        const dPtr<dUIListBox> list = menu->GetDropList();
+        EXPECT_EQ(list->GetColumnWidth(1), c.itemColumn);
+        const int width = list->GetWidth();
+        menu->LimitHeight(1);
+        if (c.widest) {
+            EXPECT_EQ(width, INT_MAX);
+            EXPECT_EQ(list->GetWidth(), INT_MAX);
+        } else {
+            EXPECT_EQ(list->GetWidth(), width + list->GetScroll()->GetVerticalThumbWidth());
+        }
+    }
+}
+
+TEST_F(HostileSums, MenuSizeAndHeightLimitEndAtTheIntRange) {
+    struct Case {
+        const char* what;
+        int width, limit;
+        int itemColumn; // the width less the arrow column's 10
+        int fitted;     // the list's height once fitted 5 pixels above the root's top
+    };
+    const Case cases[] = {
+        {"at the bottom of the int range", INT_MIN, INT_MIN, 0, 0},
+        {"in range", 100, 30, 90, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const dPtr<dUIMenuComboBox> menu = MakePtr<dUIMenuComboBox>(root->GetModalLayer());
+        menu->BuildItems("a,b,c,d", ",", "|");
+        menu->SetVisible(true);
+        menu->SetSize(c.width, 50);
+        EXPECT_EQ(menu->GetDropList()->GetColumnWidth(1), c.itemColumn);
+
+        const dPtr<dUIMenuComboBox> fitted = MakePtr<dUIMenuComboBox>(root->GetModalLayer());
+        fitted->BuildItems("a,b,c,d", ",", "|");
+        fitted->SetVisible(true);
+        fitted->SetPosition(0, -5);
+        ASSERT_GT(fitted->GetHeight(), 30);
+        fitted->LimitHeight(c.limit);
+        fitted->FitInRoot();
+        EXPECT_EQ(fitted->GetHeight(), c.fitted);
+    }
+}
 
 TEST_F(HostileSums, SubMenuBesideAMenuAtTheEndOfTheIntRange) {
     struct Case {
