@@ -9,9 +9,10 @@ if(LAUNCHER_SANITIZE)
     if(CMAKE_CROSSCOMPILING)
         message(FATAL_ERROR "The sanitizers are for the native build only")
     endif()
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # GCC leaves float-to-int conversions out of "undefined"; clang's fuzz tree has them.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(WIN32)

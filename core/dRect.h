@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ClampToInt.h"
 #include "dObject.h"
+
+#include <cstdint>
 
 // Left, top, right, bottom in pixels; right and bottom are exclusive where a rectangle bounds
 // pixels.
@@ -16,8 +19,9 @@ public:
         m_right = right;
         m_bottom = bottom;
     }
-    int Width() const { return m_right - m_left; }
-    int Height() const { return m_bottom - m_top; }
+    // A rectangle read from a skin may span more than the int range: its extent ends there.
+    int Width() const { return ClampToInt(int64_t{m_right} - m_left); }
+    int Height() const { return ClampToInt(int64_t{m_bottom} - m_top); }
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }

@@ -4,9 +4,9 @@
 // After every operation the client offset is never positive, each shown thumb lies inside its
 // track, and right after ScrollTo the offset is not past ScrollTo's own bound; the sanitizers
 // check the arithmetic on the way.
+#include "ClampToInt.h"
 #include "FuzzCheck.h"
 #include "PlatformForFuzzing.h"
-#include "UIClamp.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
 #include "dUIImageButton.h"
@@ -169,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int x = in.Int();
             scroll->ScrollTo(x, in.Int());
             // Content that fits stays at 0; other content stops at its far edge.
-            FUZZ_CHECK(client->GetX() >= std::min(0, ClampToInt32(W - barW - client->GetWidth())));
-            FUZZ_CHECK(client->GetY() >= std::min(0, ClampToInt32(H - barH - client->GetHeight())));
+            FUZZ_CHECK(client->GetX() >= std::min(0, ClampToInt(W - barW - client->GetWidth())));
+            FUZZ_CHECK(client->GetY() >= std::min(0, ClampToInt(H - barH - client->GetHeight())));
             break;
         }
         case 5:

@@ -348,6 +348,87 @@ def menu_items_seeds():
     }
 
 
+def hostile_skin_seeds():
+    """A skin and operations on widgets made with it (see HostileSkinTarget.cpp): a record count,
+    records of name index, text kind and four numbers, then operations, each an opcode, a widget
+    index and a depth of 0 (the widget itself), and the operation's arguments."""
+    lo, hi = -2**31, 2**31 - 1
+
+    def num(v):
+        if v == lo:
+            return bytes([0])
+        if v == hi:
+            return bytes([1])
+        if -128 <= v <= 127:
+            return bytes([5, v & 0xFF])
+        if hi - 255 <= v:
+            return bytes([3, hi - v])
+        if v <= lo + 255:
+            return bytes([4, v - lo])
+        return bytes([2]) + struct.pack(">i", v)
+
+    # The first part names of the target's list: the parts read as layout values.
+    caption, edit_padding, thumb, icon, window_content, window_title = range(6)
+    first_nine_slice = 23  # "按钮正常1", the nine-slice names follow the named parts
+    missing, image = 1, 2  # record texts: a missing file, an embedded image
+
+    def record(name, text, left, top, right, bottom):
+        return bytes([name, text]) + num(left) + num(top) + num(right) + num(bottom)
+
+    def skin(*records):
+        return bytes([len(records)]) + b"".join(records)
+
+    # Widgets in the order the target makes them.
+    list_box, image_box, edit_box, h3, v3, menu, sizing_edit_box = 8, 6, 4, 18, 19, 21, 22
+
+    def op(code, widget, *args):  # each argument a byte value or encoded bytes
+        return bytes([code, widget, 0]) + b"".join(
+            bytes([a]) if isinstance(a, int) else a for a in args)
+
+    def size(widget, w, h):
+        return op(0, widget, num(w), num(h))
+
+    def move(widget, x, y):
+        return op(1, widget, num(x), num(y))
+
+    def drag(widget, press, *moves):
+        out = op(3, widget, num(press[0]), num(press[1]), bytes([len(moves) - 1]))
+        out += b"".join(num(x) + num(y) for x, y in moves)
+        return out + num(0) + num(0)
+
+    def style(widget, index, on=1):
+        return op(6, widget, index, on)
+
+    def text(widget, index):
+        return op(7, widget, index)
+
+    def special(widget, *args):
+        return op(9, widget, *args)
+
+    every_offset_at_the_top = skin(*(record(n, missing, hi, hi, 0, 0) for n in range(6)))
+    every_offset_at_the_bottom = skin(*(record(n, missing, lo, lo, hi, hi) for n in range(6)))
+    return {
+        "empty_skin": skin(),
+        "offsets_at_the_top": every_offset_at_the_top + text(sizing_edit_box, 1) +
+        style(sizing_edit_box, 1) + size(sizing_edit_box, 200, 10) + text(2, 2) + size(1, 300, 200),
+        "offsets_at_the_bottom": every_offset_at_the_bottom + text(sizing_edit_box, 3) +
+        size(edit_box, 100, 20) + style(edit_box, 13) + size(1, 300, 200),
+        "parts_wider_than_the_range": skin(
+            record(first_nine_slice, image, lo, lo, hi, hi),
+            record(first_nine_slice + 1, missing, hi, hi, lo, lo)) +
+        op(13, h3, 1, first_nine_slice) + op(13, v3, 1, first_nine_slice) +
+        size(h3, 100, 20) + size(2, 100, 30),
+        "drag_at_the_end": skin() + style(image_box, 2) + move(image_box, hi - 10, lo + 10) +
+        drag(image_box, (0, 0), (100, -100), (hi, lo)),
+        "list_box_columns": skin() + special(list_box, 4, 0, 3) +
+        special(list_box, 1, 1, num(hi)) + special(list_box, 2, 1, num(hi)) +
+        style(list_box, 7) + special(list_box, 1, 3, num(hi)) +
+        op(2, list_box, num(0), num(hi - 5), num(0), num(0)) + size(list_box, 300, 200),
+        "menu_at_the_edge": skin() + move(menu, hi - 1, hi - 1) + special(menu, 0, 2) +
+        special(menu, 1, num(lo)) + special(menu, 2),
+    }
+
+
 def main():
     output = sys.argv[1]
     corpora = {
@@ -369,6 +450,7 @@ def main():
             "western.txt": " a\u00a0\u00ff\u2014\u201c\u2022\u2026\u20ac\u2122 ~".encode()}),
         "input_filter": input_filter_seeds(),
         "menu_items": menu_items_seeds(),
+        "hostile_skin": hostile_skin_seeds(),
     }
     for target, files in corpora.items():
         folder = os.path.join(output, target)

@@ -1,8 +1,8 @@
 #include "dUIDragIcon.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "FactoryPart.h"
-#include "UIClamp.h"
 #include "dByteArray.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
@@ -94,9 +94,9 @@ void dUIDragIcon::Layout() {
     const int64_t growH = int64_t{offset.Bottom()} - offset.Top();
     m_backImage->SetSize(w, h);
     m_iconBox->SetPosition(offset.Left(), offset.Top());
-    m_iconBox->SetSize(ClampToInt32(w + growW), ClampToInt32(h + growH));
-    m_label->AlignIn(GetAlign(0), w, h, ClampToInt32(PadLeft() + growW),
-                     ClampToInt32(PadTop() + growH));
+    m_iconBox->SetSize(ClampToInt(w + growW), ClampToInt(h + growH));
+    m_label->AlignIn(GetAlign(0), w, h, ClampToInt(PadLeft() + growW),
+                     ClampToInt(PadTop() + growH));
 }
 
 void dUIDragIcon::SetAlign(int flags, int index) {

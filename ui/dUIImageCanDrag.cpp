@@ -1,5 +1,6 @@
 #include "dUIImageCanDrag.h"
 
+#include "ClampToInt.h"
 #include "dUIConfig.h"
 #include "dUIImageRoot.h"
 
@@ -8,8 +9,8 @@ dUIImageCanDrag::dUIImageCanDrag(dPtr<dUIImage> parent) : dUIImage(std::move(par
 void dUIImageCanDrag::OnDrag(int dx, int dy) {
     const dPtr<dUIImage> self(this);
     if (GetStyle("CanDrag")) {
-        int x = GetX() + dx;
-        int y = GetY() + dy;
+        int x = ClampToInt(int64_t{GetX()} + dx);
+        int y = ClampToInt(int64_t{GetY()} + dy);
         // The root's clamp keeps at least 10 pixels inside the parent; without a root the
         // widget moves by the whole delta.
         const dPtr<dUIImage> parent = m_parent;

@@ -1,7 +1,7 @@
 #include "dUIImageRoot.h"
 
+#include "ClampToInt.h"
 #include "GetTimer.h"
-#include "UIClamp.h"
 
 #include <cstdint>
 
@@ -112,8 +112,8 @@ int dUIImageRoot::ProcessMouseMove(int x, int y) {
         dPtr<dUIImage> widget = entry->widget;
         const int left = widget->GetGlobalX();
         const int top = widget->GetGlobalY();
-        const int right = ClampToInt32(int64_t{left} + widget->GetWidth());
-        const int bottom = ClampToInt32(int64_t{top} + widget->GetHeight());
+        const int right = ClampToInt(int64_t{left} + widget->GetWidth());
+        const int bottom = ClampToInt(int64_t{top} + widget->GetHeight());
         entry->rect = MakePtr<dRect>(left, top, right, bottom);
         entry->inside = left <= x && x < right && top <= y && y < bottom;
     }
@@ -163,9 +163,9 @@ void dUIImageRoot::OnFrame() {
         dPtr<dUIImage> widget = entry->widget;
         const int alpha = widget->GetAlpha();
         if (entry->inside && alpha < 255)
-            widget->SetAlpha(ClampToInt32(int64_t{alpha} + step), 0);
+            widget->SetAlpha(ClampToInt(int64_t{alpha} + step), 0);
         else if (!entry->inside && alpha > 0)
-            widget->SetAlpha(ClampToInt32(int64_t{alpha} - step), 0);
+            widget->SetAlpha(ClampToInt(int64_t{alpha} - step), 0);
     }
 
     // The delayed call is taken out first: one that sets a new call keeps it.

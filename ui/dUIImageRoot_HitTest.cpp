@@ -1,6 +1,6 @@
 #include "dUIImageRoot.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,10 +46,10 @@ dPtr<dUIImage> dUIImageRoot::HitTest(int x, int y, int originX, int originY, int
         dPtr<dUIImage> child = children.At(i);
         if (!child || !child->IsVisible())
             continue;
-        const int left = ClampToInt32(int64_t{originX} + child->GetX());
-        const int top = ClampToInt32(int64_t{originY} + child->GetY());
-        const int right = ClampToInt32(int64_t{left} + child->GetWidth());
-        const int bottom = ClampToInt32(int64_t{top} + child->GetHeight());
+        const int left = ClampToInt(int64_t{originX} + child->GetX());
+        const int top = ClampToInt(int64_t{originY} + child->GetY());
+        const int right = ClampToInt(int64_t{left} + child->GetWidth());
+        const int bottom = ClampToInt(int64_t{top} + child->GetHeight());
         // The child's own position is its children's origin, whatever the clip cuts off.
         dPtr<dUIImage> found =
             HitTest(x, y, left, top, std::max(left, clipLeft), std::max(top, clipTop),

@@ -1,6 +1,7 @@
 // Mouse and key input: the handler objects installed on the sprite, the dispatch of the
 // platform's codes, the press, drag and hover state machine, and the event operations that
 // widget classes replace.
+#include "ClampToInt.h"
 #include "GetTimer.h"
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
@@ -304,18 +305,19 @@ int dUIImage::ProcessTrackedMove(dPtr<dObject>, int, int x, int y) {
     const int gy = GetGlobalY();
     // No threshold: the first move after a press is a drag, even of 0 pixels.
     if (m_leftPressed && m_enabled) {
-        OnDrag(x - m_dragStartX, y - m_dragStartY);
+        OnDrag(ClampToInt(int64_t{x} - m_dragStartX), ClampToInt(int64_t{y} - m_dragStartY));
         m_leftDragged = true;
     }
     if (m_rightPressed && m_enabled) {
-        OnRightDrag(x - m_rightDragStartX, y - m_rightDragStartY);
+        OnRightDrag(ClampToInt(int64_t{x} - m_rightDragStartX),
+                    ClampToInt(int64_t{y} - m_rightDragStartY));
         m_rightDragged = true;
     }
     ProcessMouseMove(x, y);
     // Re-based so that each delta is the pointer's movement since the previous move, whether
     // or not the drag moved the widget.
-    const int startX = gx + x - GetGlobalX();
-    const int startY = gy + y - GetGlobalY();
+    const int startX = ClampToInt(int64_t{gx} + x - GetGlobalX());
+    const int startY = ClampToInt(int64_t{gy} + y - GetGlobalY());
     m_dragStartX = startX;
     m_dragStartY = startY;
     m_rightDragStartX = startX;

@@ -2,16 +2,9 @@
 // fitting the children, anchored children, alignment, edge distances, padding and restacking.
 #include "dUIImage.h"
 
-#include <climits>
+#include "ClampToInt.h"
+
 #include <cstdint>
-
-namespace {
-
-int ClampToInt(int64_t value) {
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : int(value);
-}
-
-} // namespace
 
 // ---- Position, size, visibility -----------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "dUITileImageH3.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 #include "dUIImageBitmapData.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ void dUITileImageH3::DrawPieces() {
     const int W = GetWidth(), H = GetHeight();
     const int pw0 = PieceWidth(0), pw1 = PieceWidth(1), pw2 = PieceWidth(2);
     const int w0 = std::min(W / 2, pw0);
-    const int w2 = std::min(ClampToInt32((int64_t(W) + 1) / 2), pw2);
+    const int w2 = std::min(ClampToInt((int64_t(W) + 1) / 2), pw2);
     DrawPiece(0, dRect(0, 0, w0, PieceHeight(0)), dRect(0, 0, w0, H));
     DrawPiece(1, dRect(0, 0, pw1, PieceHeight(1)), dRect(w0, 0, W - w2, H));
     DrawPiece(2, dRect(pw2 - w2, 0, pw2, PieceHeight(2)), dRect(W - w2, 0, W, H));

@@ -1,6 +1,6 @@
 #include "dUITileImageV3.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 #include "dUIImageBitmapData.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ void dUITileImageV3::DrawPieces() {
     const int W = GetWidth(), H = GetHeight();
     const int ph0 = PieceHeight(0), ph1 = PieceHeight(1), ph2 = PieceHeight(2);
     const int h0 = std::min(H / 2, ph0);
-    const int h2 = std::min(ClampToInt32((int64_t(H) + 1) / 2), ph2);
+    const int h2 = std::min(ClampToInt((int64_t(H) + 1) / 2), ph2);
     DrawPiece(0, dRect(0, 0, PieceWidth(0), h0), dRect(0, 0, W, h0));
     DrawPiece(1, dRect(0, 0, PieceWidth(1), ph1), dRect(0, h0, W, H - h2));
     DrawPiece(2, dRect(0, ph2 - h2, PieceWidth(2), ph2), dRect(0, H - h2, W, H));

@@ -1,8 +1,8 @@
 #include "dUIWindow.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "FactoryPart.h"
-#include "UIClamp.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -104,10 +104,10 @@ void dUIWindow::Layout() {
     const dRect& offset = *m_contentOffset;
     const dRect& title = *m_titleRect;
     m_content->SetPosition(offset.Left(), offset.Top());
-    m_content->SetSize(ClampToInt32(int64_t{w} + offset.Right() - offset.Left()),
-                       ClampToInt32(int64_t{h} + offset.Bottom() - offset.Top()));
-    m_closeButton->SetPosition(ClampToInt32(int64_t{w} - title.Right() - m_closeButton->GetWidth()),
-                               ClampToInt32(-int64_t{title.Bottom()}));
+    m_content->SetSize(ClampToInt(int64_t{w} + offset.Right() - offset.Left()),
+                       ClampToInt(int64_t{h} + offset.Bottom() - offset.Top()));
+    m_closeButton->SetPosition(ClampToInt(int64_t{w} - title.Right() - m_closeButton->GetWidth()),
+                               ClampToInt(-int64_t{title.Bottom()}));
     m_title->SetSize(w, offset.Top());
     m_title->SetPosition(title.Left(), title.Top());
     if (m_waitPanel) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -186,4 +187,25 @@ TEST_F(ObjectModel, AConstructionHoldKeepsTheNewObjectAliveAndItsCountAtZero) {
     EXPECT_EQ(kept->RefCount(), 1);
     keeper.Release();
     EXPECT_EQ(destroyed, 4);
+}
+
+TEST_F(ObjectModel, RectExtentsEndAtTheIntRange) {
+    struct Case {
+        int left, top, right, bottom;
+        int width, height;
+    };
+    // A skin's rectangle may span more than the int range, either way round.
+    const Case cases[] = {
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {-1, INT_MIN, INT_MAX, 0, INT_MAX, INT_MAX},
+        {INT_MIN, 0, -1, INT_MAX, INT_MAX, INT_MAX},
+        {0, 1, INT_MIN, INT_MIN + 1, INT_MIN, INT_MIN},
+        {-5, 7, 5, -7, 10, -14},
+    };
+    for (const Case& c : cases) {
+        const dRect rect(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(rect.Width(), c.width) << c.left << ".." << c.right;
+        EXPECT_EQ(rect.Height(), c.height) << c.top << ".." << c.bottom;
+    }
 }

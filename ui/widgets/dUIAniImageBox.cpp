@@ -1,6 +1,6 @@
 #include "dUIAniImageBox.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 #include "dUIAniImageBoxObj.h"
 #include "dUIColorTransform.h"
 #include "dUIConfig.h"
@@ -203,7 +203,7 @@ void dUIAniImageBox::OnFrame() {
     if (count == 0 || m_interval <= 0)
         return;
     dPtr<dUIImageRoot> root = GetRoot();
-    m_elapsed = ClampToInt32(int64_t(m_elapsed) + (root ? root->GetFrameDelta() : 0));
+    m_elapsed = ClampToInt(int64_t(m_elapsed) + (root ? root->GetFrameDelta() : 0));
     if (m_elapsed >= int64_t(m_interval) * count) {
         if (GetHoverEvents()) {
             // The listener may dispose the box or give it other frames.

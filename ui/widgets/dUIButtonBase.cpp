@@ -1,5 +1,6 @@
 #include "dUIButtonBase.h"
 
+#include "ClampToInt.h"
 #include "ImageListText.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
@@ -47,7 +48,8 @@ void dUIButtonBase::Init() {
     Show(m_disabledImage, false);
     CreateCaption();
     dPtr<dRect> offset = GetImageSetOrEmpty()->GetRect(kCaptionOffsetPart);
-    SetPadding(offset->Left() + 5, offset->Top(), offset->Left() + 5, offset->Top());
+    const int padX = ClampToInt(int64_t{offset->Left()} + 5);
+    SetPadding(padX, offset->Top(), padX, offset->Top());
     SetMouseEnabled(true);
     SetSize(50, 20);
 }

@@ -1,8 +1,7 @@
 // The caption's part of the button: everything that touches the rich-text label.
 #include "dUIButtonBase.h"
 
-#include "UIClamp.h"
-
+#include "ClampToInt.h"
 #include "dUISuperText.h"
 
 // Construction and destruction release the caption on every path, so they live here too.
@@ -21,8 +20,7 @@ void dUIButtonBase::ReleaseCaption() {
 void dUIButtonBase::PlaceCaption(int width, int height) {
     if (!m_caption)
         return;
-    m_caption->SetSize(ClampToInt32(int64_t(width) - PadH()),
-                       ClampToInt32(int64_t(height) - PadV()));
+    m_caption->SetSize(ClampToInt(int64_t(width) - PadH()), ClampToInt(int64_t(height) - PadV()));
     m_caption->SetPosition(PadLeft(), PadTop());
 }
 
@@ -55,6 +53,6 @@ void dUIButtonBase::FitToCaption() {
     if (!m_caption)
         return;
     m_caption->SetSize(m_caption->GetTextWidth(), m_caption->GetTextHeight());
-    SetSize(ClampToInt32(int64_t(m_caption->GetWidth()) + PadH()),
-            ClampToInt32(int64_t(m_caption->GetHeight()) + PadV()));
+    SetSize(ClampToInt(int64_t(m_caption->GetWidth()) + PadH()),
+            ClampToInt(int64_t(m_caption->GetHeight()) + PadV()));
 }

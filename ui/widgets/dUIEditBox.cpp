@@ -1,5 +1,6 @@
 #include "dUIEditBox.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
@@ -7,6 +8,8 @@
 #include "dUIMenuComboBox.h"
 #include "dUIScroll.h"
 #include "dUISuperText.h"
+
+#include <cstdint>
 
 dPtr<dUIImage> g_currentEditBox;
 
@@ -97,7 +100,7 @@ void dUIEditBox::SetText(String text) {
     dPtr<dUIEditBox> self(this);
     m_textWidget->SetText(std::move(text));
     if (GetStyle("AutoSetSize"))
-        SetSize(m_textWidget->GetTextWidth() + PadH(), m_textWidget->GetTextHeight() + PadV());
+        FitToText();
     FitText();
 }
 
@@ -133,7 +136,7 @@ void dUIEditBox::SetStyle(String name, bool on) {
     if (name.Equals("DownListButton"))
         m_dropButton->SetVisible(on);
     if ((name.Equals("AutoSetSize") && on) || name.Equals("AutoEnterLine"))
-        SetSize(m_textWidget->GetTextWidth() + PadH(), m_textWidget->GetTextHeight() + PadV());
+        FitToText();
     if (name.Equals("CanEdit")) {
         m_scroll->SetStyle("ShowVScroll", !on);
         m_scroll->SetStyle("ShowHScroll", !on);
@@ -164,10 +167,17 @@ void dUIEditBox::SetSize(int width, int height) {
     Layout();
     if (GetStyle("AutoEnterLine") && GetStyle("AutoSetSize")) {
         // The height follows the text wrapped at the new width.
-        m_textWidget->SetSize(width - PadH(), height - PadV());
-        dUITileImageT9::SetSize(width, m_textWidget->GetTextHeight() + PadV());
+        m_textWidget->SetSize(ClampToInt(int64_t{width} - PadH()),
+                              ClampToInt(int64_t{height} - PadV()));
+        dUITileImageT9::SetSize(width, ClampToInt(int64_t{m_textWidget->GetTextHeight()} + PadV()));
         Layout();
     }
+}
+
+void dUIEditBox::FitToText() {
+    // The padding comes from the skin and may lie anywhere in the int range.
+    SetSize(ClampToInt(int64_t{m_textWidget->GetTextWidth()} + PadH()),
+            ClampToInt(int64_t{m_textWidget->GetTextHeight()} + PadV()));
 }
 
 void dUIEditBox::SetAlign(int flags, int index) {
@@ -182,14 +192,15 @@ void dUIEditBox::Layout() {
     // Parts are made after the frame's first images arrive.
     if (!m_scroll || !m_dropButton)
         return;
-    const int w = GetWidth();
-    const int h = GetHeight();
+    const int64_t w = GetWidth();
+    const int64_t h = GetHeight();
     if (m_dropButton->IsVisible()) {
-        const int buttonW = m_dropButton->GetWidth();
-        m_scroll->SetSize(w - buttonW - PadH(), h - PadV());
-        m_dropButton->SetPosition(w - buttonW, (h - m_dropButton->GetHeight()) / 2);
+        const int64_t buttonW = m_dropButton->GetWidth();
+        m_scroll->SetSize(ClampToInt(w - buttonW - PadH()), ClampToInt(h - PadV()));
+        m_dropButton->SetPosition(ClampToInt(w - buttonW),
+                                  ClampToInt((h - m_dropButton->GetHeight()) / 2));
     } else {
-        m_scroll->SetSize(w - PadH(), h - PadV());
+        m_scroll->SetSize(ClampToInt(w - PadH()), ClampToInt(h - PadV()));
     }
     m_scroll->SetPosition(PadLeft(), PadTop());
     FitText();

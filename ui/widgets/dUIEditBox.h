@@ -94,6 +94,8 @@ public:
     dPtr<dUIMenuComboBox> GetDropMenu() const;
 
 private:
+    // "AutoSetSize": the box takes the text's size plus the padding.
+    void FitToText();
     InputRules CurrentRules();
     // Whether a press may open the drop list: a null item text counts as not empty.
     bool HasDropItems() const;

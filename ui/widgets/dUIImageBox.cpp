@@ -1,6 +1,6 @@
 #include "dUIImageBox.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 #include "dUIImageBitmapData.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void dUIImageBox::DrawWidgetTree(int offsetX, int offsetY, int clipLeft, int cli
         clipRight <= offsetX || clipBottom <= offsetY)
         return;
     dPtr<dVector<dPtr<dUIImage>>> children = widget->GetChildren();
-    widget->DrawBitmap(m_bitmap, offsetX, offsetY, ClampToInt32(right), ClampToInt32(bottom), 0, 0,
+    widget->DrawBitmap(m_bitmap, offsetX, offsetY, ClampToInt(right), ClampToInt(bottom), 0, 0,
                        widget->GetBitmapWidth(), widget->GetBitmapHeight(),
                        MakePtr<dRect>(clipLeft, clipTop, clipRight, clipBottom));
     for (int i = 0; i < children->Count(); ++i) {
@@ -103,7 +103,7 @@ void dUIImageBox::DrawWidgetTree(int offsetX, int offsetY, int clipLeft, int cli
         if (left >= cutRight || top >= cutBottom)
             continue;
         // The cut clip lies inside the caller's, so only the child's origin can leave the range.
-        DrawWidgetTree(ClampToInt32(cx), ClampToInt32(cy), int(left), int(top), int(cutRight),
+        DrawWidgetTree(ClampToInt(cx), ClampToInt(cy), int(left), int(top), int(cutRight),
                        int(cutBottom), child);
     }
 }

@@ -1,7 +1,7 @@
 #include "dUIListBox.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
-#include "UIClamp.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -109,16 +109,16 @@ int dUIListBox::LayOutLines() {
                 if (dPtr<dUIImage> content = cell->GetContent())
                     content->AlignIn(GetAlign(i + 1), cell->GetWidth(), cell->GetHeight(), 0, 0);
             }
-            x = ClampToInt32(int64_t{x} + columnWidth);
+            x = ClampToInt(int64_t{x} + columnWidth);
         }
         if (line->backImage)
             line->backImage->SetPosition(0, y);
-        y = ClampToInt32(int64_t{y} + lineHeight);
+        y = ClampToInt(int64_t{y} + lineHeight);
     }
 
     int total = 0;
     for (int i = 0; i < GetColumnCount(); ++i)
-        total = ClampToInt32(int64_t{total} + GetColumnWidthNow(i));
+        total = ClampToInt(int64_t{total} + GetColumnWidthNow(i));
     dPtr<dUIImage> client = GetSelf();
     if (client->GetWidth() != total || client->GetHeight() != y)
         client->SetSize(total, y);
@@ -131,14 +131,15 @@ void dUIListBox::RelayoutList() {
         return;
     dPtr<dUIListBox> self(this);
     m_relayoutPending = false;
-    int height = GetHeight();
+    // The padding may be anywhere in the int range.
+    int64_t height = GetHeight();
     if (GetStyle("ShowTitle")) {
         height -= m_titleHeight;
-        m_scrollView->SetPosition(PadLeft(), PadTop() + m_titleHeight);
+        m_scrollView->SetPosition(PadLeft(), ClampToInt(int64_t{PadTop()} + m_titleHeight));
     } else {
         m_scrollView->SetPosition(PadLeft(), PadTop());
     }
-    m_scrollView->SetSize(GetWidth() - PadH(), height - PadV());
+    m_scrollView->SetSize(ClampToInt(int64_t{GetWidth()} - PadH()), ClampToInt(height - PadV()));
     const int viewportBefore = ViewportWidth();
 
     LayOutLines();
@@ -177,7 +178,9 @@ void dUIListBox::SetSize(int width, int height) {
     const dVector<dPtr<dUIListBoxTitle>> titles = *m_titles;
     for (int i = 0; i < titles.Count(); ++i) {
         const float fraction = m_columnFractions->At(i).Value();
-        titles.At(i)->SetSize(static_cast<int>(static_cast<float>(viewport) * fraction),
+        // A fraction is any title's width over the viewport's, so the product may leave the
+        // int range.
+        titles.At(i)->SetSize(ClampFloatToInt(static_cast<float>(viewport) * fraction),
                               m_titleHeight);
     }
     RelayoutList();
@@ -190,7 +193,7 @@ void dUIListBox::FitHeight() {
     // (the frame's SetSize reads the size too, which must not relayout in the middle of it).
     const int width = GetWidth();
     // The title row is not counted, and the list's own SetSize (a relayout) is not involved.
-    dUITileImageT9::SetSize(width, GetSelf()->GetHeight() + PadV());
+    dUITileImageT9::SetSize(width, ClampToInt(int64_t{GetSelf()->GetHeight()} + PadV()));
 }
 
 // ---- Columns ------------------------------------------------------------------------------------
@@ -293,16 +296,17 @@ void dUIListBox::LayoutTitles() {
     // The client pane's x is negative when the content is scrolled right: the titles follow.
     if (!HasParts())
         return;
-    int x = GetSelf()->GetX() + m_scrollView->GetViewport()->GetX() + PadLeft();
+    int64_t x = int64_t{GetSelf()->GetX()} + m_scrollView->GetViewport()->GetX() + PadLeft();
     for (int i = 0; i < m_titles->Count(); ++i) {
         dPtr<dUIListBoxTitle> title = m_titles->At(i);
-        title->SetPosition(x, PadTop());
+        title->SetPosition(ClampToInt(x), PadTop());
         x += title->GetWidth();
     }
     // Each 10-pixel handle straddles its column's right border.
     for (int i = 0; i < m_resizeHandles->Count() && i < m_titles->Count(); ++i) {
         dPtr<dUIListBoxTitle> title = m_titles->At(i);
-        m_resizeHandles->At(i)->SetPosition(title->GetX() + title->GetWidth() - 5, PadTop());
+        m_resizeHandles->At(i)->SetPosition(
+            ClampToInt(int64_t{title->GetX()} + title->GetWidth() - 5), PadTop());
     }
 }
 
@@ -325,7 +329,7 @@ void dUIListBox::OnHandleEvent(dPtr<dUIEvent> event) {
     if (index < 0)
         return;
     dPtr<dUIListBox> self(this);
-    SetColumnWidth(index, Max(GetColumnWidth(index) + event->a, 5));
+    SetColumnWidth(index, Max(ClampToInt(int64_t{GetColumnWidth(index)} + event->a), 5));
     RequestRelayout(nullptr);
     LayoutTitles();
 }

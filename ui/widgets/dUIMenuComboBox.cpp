@@ -1,10 +1,13 @@
 #include "dUIMenuComboBox.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
 #include "dUIListBox.h"
 #include "dUIScroll.h"
+
+#include <cstdint>
 
 class dUIMenuComboBox::U1 : public EventRelay<dUIMenuComboBox, &dUIMenuComboBox::OnListEvent> {
 public:
@@ -146,17 +149,18 @@ void dUIMenuComboBox::BuildDropList() {
         }
         list->SetCellWidget(line, 1, -1, false);
     }
-    int w = widest + (hasSubMenus ? arrowWidth : 0);
+    // The arrow's width comes from the skin: the sums may leave the int range.
+    int64_t w = int64_t{widest} + (hasSubMenus ? arrowWidth : 0);
     if (items.Count() == 0)
         w = 0;
 
-    list->SetSize(w + 20, list->GetHeight());
+    list->SetSize(ClampToInt(w + 20), list->GetHeight());
     // The vertical bar may have taken room from the viewport.
-    const int missing = w + 20 - list->GetScroll()->GetViewport()->GetWidth() - list->PadH();
+    const int64_t missing = w + 20 - list->GetScroll()->GetViewport()->GetWidth() - list->PadH();
     if (missing > 0)
-        list->SetSize(list->GetWidth() + missing, list->GetHeight());
+        list->SetSize(ClampToInt(list->GetWidth() + missing), list->GetHeight());
     list->SetColumnWidth(0, 10);
-    list->SetColumnWidth(1, w + 10);
+    list->SetColumnWidth(1, ClampToInt(w + 10));
     m_listHeight = list->GetHeight();
     list->SelectLine(m_initialIndex, 0);
 }
@@ -172,7 +176,7 @@ void dUIMenuComboBox::SetSize(int width, int height) {
         return;
     m_dropList->SetSize(width, height);
     m_dropList->SetColumnWidth(0, 10);
-    m_dropList->SetColumnWidth(1, width - 10);
+    m_dropList->SetColumnWidth(1, ClampToInt(int64_t{width} - 10));
     m_dropList->RelayoutList();
 }
 
@@ -252,16 +256,17 @@ void dUIMenuComboBox::OpenSubMenu(int index) {
     dPtr<dUIMenuComboBox> sub = m_subMenus->At(index);
     if (cell && sub) {
         sub->SetVisible(true);
-        int x = cell->GetWidth() + GetX();
-        int y = cell->GetY() + m_dropList->GetSelf()->GetY() + GetY();
+        // Positions anywhere in the int range: the sums are taken in 64 bits.
+        int64_t x = int64_t{cell->GetWidth()} + GetX();
+        int64_t y = int64_t{cell->GetY()} + m_dropList->GetSelf()->GetY() + GetY();
         if (dPtr<dUIImageRoot> root = GetRoot()) {
             // Opens to the left, or moves up, rather than past the root's edge.
             if (x + sub->GetWidth() > root->GetWidth())
-                x = GetX() - sub->GetWidth();
+                x = int64_t{GetX()} - sub->GetWidth();
             if (y + sub->GetHeight() > root->GetHeight())
-                y = root->GetHeight() - sub->GetHeight();
+                y = int64_t{root->GetHeight()} - sub->GetHeight();
         }
-        sub->SetPosition(x, y);
+        sub->SetPosition(ClampToInt(x), ClampToInt(y));
     }
     m_currentIndex = index;
 }
@@ -274,7 +279,7 @@ void dUIMenuComboBox::LimitHeight(int maxHeight) {
     // Without this the list's own fit would undo the cut.
     m_dropList->SetStyle("AutoSetSize", false);
     const int thumbWidth = m_dropList->GetScroll()->GetVerticalThumbWidth();
-    m_dropList->SetSize(m_dropList->GetWidth() + thumbWidth, maxHeight);
+    m_dropList->SetSize(ClampToInt(int64_t{m_dropList->GetWidth()} + thumbWidth), maxHeight);
     m_dropList->SetColumnWidth(0, 10);
     m_listHeight = maxHeight;
 }
@@ -288,7 +293,7 @@ void dUIMenuComboBox::FitInRoot() {
     if (y < 0) {
         // The part above the root's top is cut off.
         m_dropList->SetStyle("AutoSetSize", false);
-        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(y + m_listHeight));
+        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(ClampToInt(int64_t{y} + m_listHeight)));
         m_dropList->SetColumnWidth(0, 10);
         SetPosition(m_dropList->GetX(), 0);
         m_dropList->SetStyle("ShowVScroll", true);
@@ -296,10 +301,10 @@ void dUIMenuComboBox::FitInRoot() {
         m_dropList->SetStyle("AutoSetSize", false);
         m_dropList->SetSize(m_dropList->GetWidth(), m_listHeight);
     }
-    const int rootHeight = root->GetHeight();
+    const int64_t rootHeight = root->GetHeight();
     if (m_dropList->GetHeight() > rootHeight - m_dropList->GetY()) {
         m_dropList->SetStyle("ShowVScroll", true);
         m_dropList->SetStyle("AutoSetSize", false);
-        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(rootHeight - GetY()));
+        m_dropList->SetSize(m_dropList->GetWidth(), Clamp0(ClampToInt(rootHeight - GetY())));
     }
 }

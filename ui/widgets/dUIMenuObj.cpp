@@ -1,5 +1,8 @@
+#include "ClampToInt.h"
 #include "dUIImageBox.h"
 #include "dUIMenuComboBox.h"
+
+#include <cstdint>
 
 dUIMenuComboBox::dUIMenuObj::dUIMenuObj(dPtr<dUIImage> parent) : dUISuperText(std::move(parent)) {}
 
@@ -29,7 +32,8 @@ void dUIMenuComboBox::dUIMenuObj::ShowArrow(bool on) {
 }
 
 void dUIMenuComboBox::dUIMenuObj::PlaceArrow() {
+    // The arrow's size comes from the skin.
     if (m_arrow)
-        m_arrow->SetPosition(GetWidth() - 10 - m_arrow->GetWidth(),
+        m_arrow->SetPosition(ClampToInt(int64_t{GetWidth()} - 10 - m_arrow->GetWidth()),
                              (GetHeight() - m_arrow->GetHeight()) / 2);
 }

@@ -1,6 +1,6 @@
 #include "dUIScroll.h"
 
-#include "UIClamp.h"
+#include "ClampToInt.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
@@ -25,7 +25,7 @@ int ThumbForOffset(int64_t range, int64_t hiddenExtent, int offset) {
     if (hiddenExtent == 0)
         return 0;
     // Both factors held to 32 bits, so the product stays within 64.
-    return ClampToInt32(-(int64_t(ClampToInt32(range)) * offset / hiddenExtent));
+    return ClampToInt(-(int64_t(ClampToInt(range)) * offset / hiddenExtent));
 }
 
 } // namespace
@@ -169,7 +169,7 @@ void dUIScroll::OnWheel(int delta) {
     Fire(UIEVENT_WHEEL, delta, 0);
     if (IsDisposed() || !HasParts() || !GetStyle(kWheel))
         return;
-    ScrollTo(m_client->GetX(), ClampToInt32(m_client->GetY() - kWheelStep * delta));
+    ScrollTo(m_client->GetX(), ClampToInt(m_client->GetY() - kWheelStep * delta));
     Fire(UIEVENT_SCROLL, 0, delta);
 }
 
@@ -196,13 +196,11 @@ void dUIScroll::ScrollTo(int x, int y) {
     const int64_t barH = m_horizontalTrack->IsVisible() ? m_leftArrow->GetHeight() : 0;
     const int64_t clientW = m_client->GetWidth(), clientH = m_client->GetHeight();
 
-    const int offsetY =
-        ClampToInt32(std::min<int64_t>(std::max<int64_t>(y, H - barH - clientH), 0));
+    const int offsetY = ClampToInt(std::min<int64_t>(std::max<int64_t>(y, H - barH - clientH), 0));
     const int thumbY = ThumbForOffset(H - m_upArrow->GetHeight() - m_downArrow->GetHeight() -
                                           m_verticalThumb->GetHeight(),
                                       clientH - H + 2 * barH, offsetY);
-    const int offsetX =
-        ClampToInt32(std::min<int64_t>(std::max<int64_t>(x, W - barW - clientW), 0));
+    const int offsetX = ClampToInt(std::min<int64_t>(std::max<int64_t>(x, W - barW - clientW), 0));
     const int thumbX = ThumbForOffset(W - m_leftArrow->GetWidth() - m_rightArrow->GetWidth() -
                                           m_horizontalThumb->GetWidth(),
                                       clientW - W + 2 * barW, offsetX);
@@ -222,14 +220,14 @@ void dUIScroll::ScrollIntoView(int, int y, int height) {
     if (top >= 0 && top < viewportH)
         return;
     // The halving truncates toward zero.
-    ScrollTo(m_client->GetX(), ClampToInt32((viewportH - height) / 2 - y));
+    ScrollTo(m_client->GetX(), ClampToInt((viewportH - height) / 2 - y));
 }
 
 void dUIScroll::ScrollToEnd() {
     if (!HasParts())
         return;
     ScrollTo(m_client->GetX(),
-             ClampToInt32(int64_t(m_viewport->GetHeight()) - m_client->GetHeight()));
+             ClampToInt(int64_t(m_viewport->GetHeight()) - m_client->GetHeight()));
 }
 
 int dUIScroll::GetVerticalThumbWidth() {

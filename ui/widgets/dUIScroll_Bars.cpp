@@ -1,8 +1,8 @@
 // The scroll bars: their skin, their layout, and what the thumbs and arrows do.
 #include "dUIScroll.h"
 
+#include "ClampToInt.h"
 #include "ImageListText.h"
-#include "UIClamp.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
@@ -110,7 +110,7 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
     const bool wantH = alwaysH || (GetStyle(kShowH) && !suppressHorizontal);
 
     const int64_t barW = wantV ? up.GetWidth() : 0, barH = wantH ? left.GetHeight() : 0;
-    m_viewport->SetSize(ClampToInt32(W - barW), ClampToInt32(H - barH));
+    m_viewport->SetSize(ClampToInt(W - barW), ClampToInt(H - barH));
 
     // With both bars the corner between them stays free.
     const bool both = wantV && wantH;
@@ -120,39 +120,37 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
 
     SetShown({&up, &down, &vTrack, &vHolder}, wantV);
     if (wantV) {
-        auto barX = [&](dUIImage& part) { return ClampToInt32(mirrorV ? 0 : W - part.GetWidth()); };
-        up.SetPosition(barX(up), ClampToInt32(topShift));
-        down.SetPosition(barX(down), ClampToInt32(H + topShift - cornerH - down.GetHeight()));
-        vTrack.SetPosition(barX(vTrack), ClampToInt32(up.GetHeight() + topShift));
+        auto barX = [&](dUIImage& part) { return ClampToInt(mirrorV ? 0 : W - part.GetWidth()); };
+        up.SetPosition(barX(up), ClampToInt(topShift));
+        down.SetPosition(barX(down), ClampToInt(H + topShift - cornerH - down.GetHeight()));
+        vTrack.SetPosition(barX(vTrack), ClampToInt(up.GetHeight() + topShift));
         const int64_t belowUp = int64_t(up.GetY()) + up.GetHeight();
         if (down.GetY() < belowUp)
-            down.SetPosition(down.GetX(), ClampToInt32(belowUp));
+            down.SetPosition(down.GetX(), ClampToInt(belowUp));
         AlignVerticalParts(Parts({&up, &down, &vTrack}));
         vTrack.SetSize(vTrack.GetWidth(),
-                       ClampToInt32(H - cornerH - int64_t(up.GetHeight()) - down.GetHeight()));
-        vHolder.SetPosition(ClampToInt32(int64_t(up.GetX()) + m_thumbOffsetX +
-                                         (int64_t(up.GetWidth()) - vThumb.GetWidth()) / 2),
+                       ClampToInt(H - cornerH - int64_t(up.GetHeight()) - down.GetHeight()));
+        vHolder.SetPosition(ClampToInt(int64_t(up.GetX()) + m_thumbOffsetX +
+                                       (int64_t(up.GetWidth()) - vThumb.GetWidth()) / 2),
                             vTrack.GetY());
         vHolder.SetSize(vThumb.GetWidth(), vTrack.GetHeight());
     }
 
     SetShown({&left, &right, &hTrack, &hHolder}, wantH);
     if (wantH) {
-        auto barY = [&](dUIImage& part) {
-            return ClampToInt32(mirrorH ? 0 : H - part.GetHeight());
-        };
-        left.SetPosition(ClampToInt32(leftShift), barY(left));
-        right.SetPosition(ClampToInt32(W + leftShift - cornerW - right.GetWidth()), barY(right));
-        hTrack.SetPosition(ClampToInt32(left.GetWidth() + leftShift), barY(hTrack));
+        auto barY = [&](dUIImage& part) { return ClampToInt(mirrorH ? 0 : H - part.GetHeight()); };
+        left.SetPosition(ClampToInt(leftShift), barY(left));
+        right.SetPosition(ClampToInt(W + leftShift - cornerW - right.GetWidth()), barY(right));
+        hTrack.SetPosition(ClampToInt(left.GetWidth() + leftShift), barY(hTrack));
         const int64_t afterLeft = int64_t(left.GetX()) + left.GetWidth();
         if (right.GetX() < afterLeft)
-            right.SetPosition(ClampToInt32(afterLeft), right.GetY());
+            right.SetPosition(ClampToInt(afterLeft), right.GetY());
         AlignHorizontalParts(Parts({&left, &right, &hTrack}));
-        hTrack.SetSize(ClampToInt32(W - cornerW - int64_t(left.GetWidth()) - right.GetWidth()),
+        hTrack.SetSize(ClampToInt(W - cornerW - int64_t(left.GetWidth()) - right.GetWidth()),
                        hTrack.GetHeight());
         hHolder.SetPosition(hTrack.GetX(),
-                            ClampToInt32(int64_t(left.GetY()) + m_thumbOffsetY +
-                                         (int64_t(left.GetHeight()) - hThumb.GetHeight()) / 2));
+                            ClampToInt(int64_t(left.GetY()) + m_thumbOffsetY +
+                                       (int64_t(left.GetHeight()) - hThumb.GetHeight()) / 2));
         hHolder.SetSize(hTrack.GetWidth(), hThumb.GetHeight());
     }
 
@@ -164,7 +162,7 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
     bool again = false;
 
     if (wantH) {
-        hThumb.SetSize(ClampToInt32(ThumbLength(hTrack.GetWidth(), contentW)), hThumb.GetHeight());
+        hThumb.SetSize(ClampToInt(ThumbLength(hTrack.GetWidth(), contentW)), hThumb.GetHeight());
         KeepThumbInTrack(hTrack, hThumb, false);
         const bool fits = hThumb.GetWidth() >= contentW && !alwaysH;
         SetShown({&hTrack, &hHolder, &left, &right}, !fits);
@@ -176,7 +174,7 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
         SetClientOffset(false, 0);
     }
     if (wantV) {
-        vThumb.SetSize(vThumb.GetWidth(), ClampToInt32(ThumbLength(vTrack.GetHeight(), contentH)));
+        vThumb.SetSize(vThumb.GetWidth(), ClampToInt(ThumbLength(vTrack.GetHeight(), contentH)));
         KeepThumbInTrack(vTrack, vThumb, true);
         const bool fits = vThumb.GetHeight() >= contentH && !alwaysV;
         SetShown({&vTrack, &vHolder, &up, &down}, !fits);
@@ -215,9 +213,9 @@ void dUIScroll::AlignParts(const dPtr<dVector<dPtr<dUIImage>>>& parts, bool vert
         if (part != thickest)
             MoveAcross(
                 *part, vertical,
-                ClampToInt32(
-                    PositionAcross(*thickest, vertical) +
-                    (int64_t(Thickness(*thickest, vertical)) - Thickness(*part, vertical)) / 2));
+                ClampToInt(PositionAcross(*thickest, vertical) +
+                           (int64_t(Thickness(*thickest, vertical)) - Thickness(*part, vertical)) /
+                               2));
     }
 }
 
@@ -275,8 +273,8 @@ void dUIScroll::OnPartEvent(dPtr<dUIEvent> event) {
         dx = -kArrowStep;
     else
         return;
-    ScrollTo(ClampToInt32(int64_t(m_client->GetX()) + dx),
-             ClampToInt32(int64_t(m_client->GetY()) + dy));
+    ScrollTo(ClampToInt(int64_t(m_client->GetX()) + dx),
+             ClampToInt(int64_t(m_client->GetY()) + dy));
     Fire(UIEVENT_SCROLL, dx, dy);
 }
 
@@ -320,13 +318,13 @@ int64_t dUIScroll::OffsetForThumb(bool vertical, int64_t thumb, int64_t range) {
 }
 
 void dUIScroll::SetClientOffset(bool vertical, int64_t offset) {
-    MoveTo(*m_client, vertical, ClampToInt32(offset));
+    MoveTo(*m_client, vertical, ClampToInt(offset));
 }
 
 void dUIScroll::KeepThumbInTrack(dUIImage& track, dUIImage& thumb, bool vertical) {
     const int64_t end = int64_t(Length(track, vertical)) - Length(thumb, vertical);
     if (Position(thumb, vertical) > end)
-        MoveTo(thumb, vertical, ClampToInt32(end));
+        MoveTo(thumb, vertical, ClampToInt(end));
     if (Position(thumb, vertical) < 0)
         MoveTo(thumb, vertical, 0);
 }

@@ -1,10 +1,10 @@
+#include "ClampToInt.h"
 #include "dUIEvent.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 class dUISuperText::U5 : public dUIImage::dUIEventFun {
 public:
@@ -14,17 +14,6 @@ public:
 private:
     dPtr<dUISuperText> m_label;
 };
-
-namespace {
-
-// Positions and sizes come from the renderer and from markup: their sums are taken in 64 bits
-// and held to the 32-bit range.
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
 
 // ---- Render done --------------------------------------------------------------------------------
 
