@@ -147,6 +147,7 @@ TEST_F(HostileSums, DraggedPositionEndsAtTheIntRange) {
         box->OnDrag(c.dx, c.dy);
         EXPECT_EQ(box->GetX(), c.endX);
         EXPECT_EQ(box->GetY(), c.endY);
+        box->Dispose();
     }
 }
 
@@ -174,15 +175,16 @@ TEST_F(HostileSums, DragReferenceIsReBasedInSixtyFourBits) {
         const dPtr<RecordingListener> events = MakePtr<RecordingListener>();
         box->SetEventListener(events);
         box->ProcessLeftDown(c.press, 0);
-        box->ProcessTrackedMove(nullptr, 18, c.move, 0);
+        box->ProcessTrackedMove(nullptr, kSpriteMouseMove, c.move, 0);
         // A second move at the same place on the widget is a drag of nothing.
-        box->ProcessTrackedMove(nullptr, 18, c.reference, 0);
+        box->ProcessTrackedMove(nullptr, kSpriteMouseMove, c.reference, 0);
         std::vector<int> deltas;
         for (const RecordingListener::Record& r : events->records)
             if (r.code == UIEVENT_DRAG_MOVED)
                 deltas.push_back(r.a);
         EXPECT_EQ(deltas, (std::vector<int>{c.delta, 0}));
         EXPECT_EQ(box->GetX(), c.endX);
+        box->Dispose();
     }
 }
 
