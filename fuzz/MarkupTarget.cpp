@@ -126,9 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     label->SetText(String(std::string(text.CStr()) + "&D00000000'x'z&D00000000"));
     Check(label);
 
-    // Disposal lets go of the label, its text image, objects and link areas.
+    // Disposal lets go of the label, its text image, objects and link areas; what stays under
+    // the main layer is the pool, which objects' recyclable parts enter.
     label->Dispose();
-    FUZZ_CHECK(system.GetLayer(0)->GetChildren()->Count() == 0);
+    const dVector<dPtr<dUIImage>> left(*system.GetLayer(0)->GetChildren());
+    for (int i = 0; i < left.Count(); ++i)
+        FUZZ_CHECK(left.At(i)->IsDisposed() && !left.At(i)->IsVisible());
     platform.ForgetRenders();
     return 0;
 }

@@ -81,12 +81,8 @@ void dUIButtonBase::Dispose() {
     dUIImage::Dispose();
     if (pooled)
         return;
-    // Each part's sprite still names the button as its parent, and the state images' listeners
-    // hold it: a disposed button lets go of its parts, or they would keep each other alive.
-    for (const dPtr<dUIImage>& image :
-         {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage})
-        if (image)
-            image->SetEventListener(nullptr);
+    // The parts were disposed with the button and are of no further use (a pooled button keeps
+    // them for its next use).
     m_normalImage.Release();
     m_hoverImage.Release();
     m_pressedImage.Release();

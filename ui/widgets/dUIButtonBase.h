@@ -25,8 +25,8 @@ public:
 
     void SetSize(int width, int height) override;
     void SetVisible(bool show) override;
-    // Lets go of the state images and the caption, which hold the button (a pooled button keeps
-    // them for its next use). A disposed button takes no image list.
+    // Lets go of the state images and the caption (a pooled button keeps them for its next
+    // use). A disposed button takes no image list.
     void Dispose() override;
     // Stores the list and expects four readiness reports; loads nothing (the concrete classes
     // split and load it).

@@ -115,14 +115,8 @@ void dUIScroll::Dispose() {
     // A second Dispose finds the parts already let go.
     if (pooled || !HasParts())
         return;
-    // The client pane and the parts' listeners hold the view, and each part's sprite still names
-    // its parent: a disposed view lets go of all of them, or they would keep each other alive.
-    for (const dPtr<dUIImage>& part :
-         {dPtr<dUIImage>(m_verticalThumb), dPtr<dUIImage>(m_horizontalThumb),
-          dPtr<dUIImage>(m_verticalTrack), dPtr<dUIImage>(m_horizontalTrack),
-          dPtr<dUIImage>(m_leftArrow), dPtr<dUIImage>(m_rightArrow), dPtr<dUIImage>(m_upArrow),
-          dPtr<dUIImage>(m_downArrow)})
-        part->SetEventListener(nullptr);
+    // The client pane holds the view, which holds the pane: that pair ends here. The parts were
+    // disposed with the view and are of no further use.
     m_client->ReleaseScroll();
     m_client.Release();
     m_viewport.Release();

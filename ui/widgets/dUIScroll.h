@@ -33,8 +33,9 @@ public:
 
     // A new size lays the bars out again and re-clamps the offset.
     void SetSize(int width, int height) override;
-    // Lets go of the client pane and the bar parts, which hold the view (a pooled view keeps
-    // them for its next use); a disposed view then does nothing and GetSelf answers itself.
+    // Lets go of the client pane, which holds the view, and of the bar parts (a pooled view
+    // keeps them for its next use); a disposed view then does nothing and GetSelf answers
+    // itself.
     void Dispose() override;
     // The client pane then takes the size of its children.
     void SetAutoFitChildren(bool on) override;
