@@ -7,7 +7,8 @@
 // sum is a crash.
 //
 // Input: a record count byte, then per record a name byte, a text byte and four numbers; then
-// operations, each an opcode byte, a widget choice and its arguments (see Run).
+// operations, each an opcode byte, a choice of widgets (one, or all of them at once) and its
+// arguments (see Targets and Apply).
 //
 // System and root hold each other by design and are never freed, and a system per input keeps
 // what it made: about a quarter of a megabyte for the system, megabytes with its widgets (a first
@@ -274,6 +275,8 @@ struct State {
     // The root's own parts, made with the system: every input leaves them as they are.
     std::unordered_set<const dUIImage*> rootParts;
     size_t timersOfTheSystem{0};
+    // An icon as the root's shared one was made, to put that one back after a drag.
+    dPtr<dUIDragIcon> pristineIcon;
     // What the input made, and everything found under the root's layers afterwards.
     std::vector<dPtr<dUIImage>> widgets;
     std::unordered_set<const dUIImage*> collected;
@@ -320,7 +323,6 @@ struct State {
         widgets.push_back(icon);
     }
 
-    // A widget, or one of its parts some levels down.
     // The widgets an operation applies to, from one byte: from 224 every widget the input made
     // (and each one the menus put on the modal layer: drop lists, sub-menus), from 192 those and
     // all their parts; below, one of them, or one of its parts some levels down when the next
@@ -349,6 +351,12 @@ struct State {
             widget = children->At(in.Byte() % children->Count());
         }
         return {widget};
+    }
+
+    // One the input made, or one the menus put on the modal layer; not a part of either.
+    bool IsWhole(const dPtr<dUIImage>& widget) {
+        return std::find(widgets.begin(), widgets.end(), widget) != widgets.end() ||
+               widget->GetParentImage() == dPtr<dUIImage>(root->GetModalLayer());
     }
 
     void Drag(Input& in, dUIImage& widget, bool right) {
@@ -557,12 +565,21 @@ struct State {
                 system->SetSize(0, w, in.Number());
                 break;
             }
-            case 1:
-                widget->SetFillParent(in.Byte() & 1);
+            // On whole widgets only: a part that fills its parent or fits it to its children
+            // (a scroll view's client pane filling its viewport) sizes itself from what it sizes,
+            // without end.
+            case 1: {
+                const bool on = in.Byte() & 1;
+                if (IsWhole(widget))
+                    widget->SetFillParent(on);
                 break;
-            case 2:
-                widget->SetAutoFitChildren(in.Byte() & 1);
+            }
+            case 2: {
+                const bool on = in.Byte() & 1;
+                if (IsWhole(widget))
+                    widget->SetAutoFitChildren(on);
                 break;
+            }
             default:
                 widget->FitToChildren();
                 break;
@@ -598,8 +615,12 @@ struct State {
             root->GetFadingRects()->RemoveAt(0);
         g_currentEditBox = nullptr;
         g_tooltipOwner = nullptr;
-        root->GetDragIcon()->Clear();
-        root->GetDragIcon()->SetVisible(false);
+        // A drag shows the root's shared icon as a copy of the dragged one.
+        const dPtr<dUIDragIcon> shared = root->GetDragIcon();
+        shared->CopyFrom(pristineIcon);
+        shared->Clear();
+        shared->SetPosition(pristineIcon->GetX(), pristineIcon->GetY());
+        shared->SetVisible(false);
 
         std::vector<dPtr<dUIImage>> made;
         for (const dPtr<dUIImage>& widget : widgets)
@@ -673,6 +694,10 @@ State& TheState() {
         State* s = new State();
         s->system = MakePtr<dUISystem>(800, 600, String(""), nullptr);
         s->root = s->system->GetRoot();
+        s->pristineIcon = MakePtr<dUIDragIcon>(s->root->GetTopLayer());
+        s->pristineIcon->SetMouseEnabled(false);
+        s->pristineIcon->SetVisible(false);
+        s->pristineIcon->SetStyle("CanDrag", false);
         std::vector<dPtr<dUIImage>> parts;
         s->Collect(s->root, parts);
         for (const dPtr<dUIImage>& part : parts)
