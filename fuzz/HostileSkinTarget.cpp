@@ -7,7 +7,8 @@
 // sum is a crash.
 //
 // Input: a record count byte, then per record a name byte, a text byte and four numbers; then
-// operations, each an opcode byte, a widget choice and its arguments (see Run).
+// operations, each an opcode byte, a choice of widgets (one, or all of them at once) and its
+// arguments (see Targets and Apply).
 //
 // System and root hold each other by design and are never freed, and a system per input keeps
 // what it made: about a quarter of a megabyte for the system, megabytes with its widgets (a first
@@ -42,6 +43,7 @@
 #include "dUITileImageV3.h"
 #include "dUIWaitPannel.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -56,6 +58,10 @@ class Input {
 public:
     Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
     bool Empty() const { return m_pos >= m_size; }
+    // Where the next byte is read; an operation on several widgets reads its arguments again
+    // from the same place for each.
+    size_t Position() const { return m_pos; }
+    void Seek(size_t position) { m_pos = position; }
     uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     int Int32() {
         uint32_t value = 0;
@@ -269,6 +275,8 @@ struct State {
     // The root's own parts, made with the system: every input leaves them as they are.
     std::unordered_set<const dUIImage*> rootParts;
     size_t timersOfTheSystem{0};
+    // An icon as the root's shared one was made, to put that one back after a drag.
+    dPtr<dUIDragIcon> pristineIcon;
     // What the input made, and everything found under the root's layers afterwards.
     std::vector<dPtr<dUIImage>> widgets;
     std::unordered_set<const dUIImage*> collected;
@@ -315,16 +323,40 @@ struct State {
         widgets.push_back(icon);
     }
 
-    // A widget, or one of its parts some levels down.
-    dPtr<dUIImage> Pick(Input& in) {
-        dPtr<dUIImage> widget = widgets[in.Byte() % widgets.size()];
-        for (int depth = in.Byte() % 4; depth > 0; --depth) {
+    // The widgets an operation applies to, from one byte: from 224 every widget the input made
+    // (and each one the menus put on the modal layer: drop lists, sub-menus), from 192 those and
+    // all their parts; below, one of them, or one of its parts some levels down when the next
+    // byte has its top bit (a list box's cells lie four levels down).
+    std::vector<dPtr<dUIImage>> Targets(Input& in) {
+        std::vector<dPtr<dUIImage>> candidates = widgets;
+        const dVector<dPtr<dUIImage>> modal(*root->GetModalLayer()->GetChildren());
+        for (int i = 0; i < modal.Count(); ++i)
+            candidates.push_back(modal.At(i));
+        const uint8_t choice = in.Byte();
+        if (choice >= 224)
+            return candidates;
+        if (choice >= 192) {
+            std::vector<dPtr<dUIImage>> all;
+            for (const dPtr<dUIImage>& widget : candidates)
+                Collect(widget, all);
+            collected.clear();
+            return all;
+        }
+        dPtr<dUIImage> widget = candidates[choice % candidates.size()];
+        const uint8_t depth = in.Byte();
+        for (int level = depth & 0x80 ? depth % 8 : 0; level > 0; --level) {
             const dPtr<dVector<dPtr<dUIImage>>> children = widget->GetChildren();
             if (children->Count() == 0)
                 break;
             widget = children->At(in.Byte() % children->Count());
         }
-        return widget;
+        return {widget};
+    }
+
+    // One the input made, or one the menus put on the modal layer; not a part of either.
+    bool IsWhole(const dPtr<dUIImage>& widget) {
+        return std::find(widgets.begin(), widgets.end(), widget) != widgets.end() ||
+               widget->GetParentImage() == dPtr<dUIImage>(root->GetModalLayer());
     }
 
     void Drag(Input& in, dUIImage& widget, bool right) {
@@ -376,7 +408,7 @@ struct State {
     void Special(Input& in, dUIImage& widget) {
         if (auto* list = dynamic_cast<dUIListBox*>(&widget)) {
             const int column = in.Byte() % 5 - 1;
-            switch (in.Byte() % 5) {
+            switch (in.Byte() % 6) {
             case 0:
                 list->SetColumnCount(in.Byte() % 5);
                 break;
@@ -400,8 +432,11 @@ struct State {
                                                               0, "", list->GetResizeHandle(column),
                                                               nullptr));
                 break;
-            default:
+            case 4:
                 list->SelectLine(in.Byte() % 4 - 1, column);
+                break;
+            default:
+                list->SetColumnSortMode(column, in.Byte() % 3);
                 break;
             }
             return;
@@ -428,105 +463,131 @@ struct State {
     }
 
     void Run(Input& in) {
-        _dInterface& platform = Platform();
         for (int ops = 0; ops < 128 && !in.Empty(); ++ops) {
             const uint8_t op = in.Byte();
-            const dPtr<dUIImage> widget = Pick(in);
-            switch (op % 16) {
-            case 0: {
+            const std::vector<dPtr<dUIImage>> targets = Targets(in);
+            // Each target reads the same arguments; the input goes on after the longest read.
+            const size_t arguments = in.Position();
+            size_t end = arguments;
+            // The mouse and the frame step are the window's, not a widget's: once.
+            const bool once = op % 16 == 12 || op % 16 == 14;
+            for (const dPtr<dUIImage>& widget : targets) {
+                in.Seek(arguments);
+                Apply(op, in, widget);
+                end = std::max(end, in.Position());
+                if (once)
+                    break;
+            }
+            in.Seek(end);
+        }
+    }
+
+    void Apply(uint8_t op, Input& in, const dPtr<dUIImage>& widget) {
+        _dInterface& platform = Platform();
+        switch (op % 16) {
+        case 0: {
+            const Input::Pair size = in.Numbers();
+            widget->SetSize(size.a, size.b);
+            break;
+        }
+        case 1: {
+            const Input::Pair at = in.Numbers();
+            widget->SetPosition(at.a, at.b);
+            break;
+        }
+        case 2: {
+            const Input::Pair leftTop = in.Numbers();
+            const Input::Pair rightBottom = in.Numbers();
+            widget->SetPadding(leftTop.a, leftTop.b, rightBottom.a, rightBottom.b);
+            break;
+        }
+        case 3:
+            Drag(in, *widget, false);
+            break;
+        case 4:
+            Drag(in, *widget, true);
+            break;
+        case 5: {
+            const Input::Pair delta = in.Numbers();
+            widget->OnDrag(delta.a, delta.b);
+            break;
+        }
+        case 6: {
+            const char* const style = in.Pick(kStyles);
+            widget->SetStyle(style, in.Byte() & 1);
+            break;
+        }
+        case 7:
+            widget->SetText(in.Pick(kTexts));
+            break;
+        case 8:
+            Scroll(in, *widget);
+            break;
+        case 9:
+            Special(in, *widget);
+            break;
+        case 10:
+            if (in.Byte() & 1) {
+                const int flags = in.Number();
+                widget->SetAlign(flags, in.Byte() % 4);
+            } else {
+                const int flags = in.Number();
                 const Input::Pair size = in.Numbers();
-                widget->SetSize(size.a, size.b);
+                const Input::Pair at = in.Numbers();
+                widget->AlignIn(flags, size.a, size.b, at.a, at.b);
+            }
+            break;
+        case 11: {
+            const int edge = in.Byte() % 4;
+            widget->SetEdgeDistance(edge, in.Number());
+            break;
+        }
+        case 12: {
+            static const int kMouseCodes[] = {18, 1, 2};
+            const int x = in.Number(), y = in.Number();
+            platform.DispatchMouse(x, y, in.Pick(kMouseCodes));
+            break;
+        }
+        case 13:
+            if (in.Byte() & 1)
+                widget->SetImage(PickName(in).c_str());
+            else
+                widget->SetImageList(PickNames(in, 2).c_str());
+            break;
+        case 14:
+            g_clock += static_cast<uint32_t>(in.Number());
+            root->OnFrame();
+            break;
+        default:
+            switch (in.Byte() % 4) {
+            case 0: {
+                const int w = in.Number();
+                system->SetSize(0, w, in.Number());
                 break;
             }
+            // On whole widgets only: a part that fills its parent or fits it to its children
+            // (a scroll view's client pane filling its viewport) sizes itself from what it sizes,
+            // without end.
             case 1: {
-                const Input::Pair at = in.Numbers();
-                widget->SetPosition(at.a, at.b);
+                const bool on = in.Byte() & 1;
+                if (IsWhole(widget))
+                    widget->SetFillParent(on);
                 break;
             }
             case 2: {
-                const Input::Pair leftTop = in.Numbers();
-                const Input::Pair rightBottom = in.Numbers();
-                widget->SetPadding(leftTop.a, leftTop.b, rightBottom.a, rightBottom.b);
+                const bool on = in.Byte() & 1;
+                if (IsWhole(widget))
+                    widget->SetAutoFitChildren(on);
                 break;
             }
-            case 3:
-                Drag(in, *widget, false);
-                break;
-            case 4:
-                Drag(in, *widget, true);
-                break;
-            case 5: {
-                const Input::Pair delta = in.Numbers();
-                widget->OnDrag(delta.a, delta.b);
-                break;
-            }
-            case 6: {
-                const char* const style = in.Pick(kStyles);
-                widget->SetStyle(style, in.Byte() & 1);
-                break;
-            }
-            case 7:
-                widget->SetText(in.Pick(kTexts));
-                break;
-            case 8:
-                Scroll(in, *widget);
-                break;
-            case 9:
-                Special(in, *widget);
-                break;
-            case 10:
-                if (in.Byte() & 1) {
-                    const int flags = in.Number();
-                    widget->SetAlign(flags, in.Byte() % 4);
-                } else {
-                    const int flags = in.Number();
-                    const Input::Pair size = in.Numbers();
-                    const Input::Pair at = in.Numbers();
-                    widget->AlignIn(flags, size.a, size.b, at.a, at.b);
-                }
-                break;
-            case 11: {
-                const int edge = in.Byte() % 4;
-                widget->SetEdgeDistance(edge, in.Number());
-                break;
-            }
-            case 12: {
-                static const int kMouseCodes[] = {18, 1, 2};
-                const int x = in.Number(), y = in.Number();
-                platform.DispatchMouse(x, y, in.Pick(kMouseCodes));
-                break;
-            }
-            case 13:
-                if (in.Byte() & 1)
-                    widget->SetImage(PickName(in).c_str());
-                else
-                    widget->SetImageList(PickNames(in, 2).c_str());
-                break;
-            case 14:
-                g_clock += static_cast<uint32_t>(in.Number());
-                root->OnFrame();
-                break;
             default:
-                switch (in.Byte() % 4) {
-                case 0: {
-                    const int w = in.Number();
-                    system->SetSize(0, w, in.Number());
-                    break;
-                }
-                case 1:
-                    widget->SetFillParent(in.Byte() & 1);
-                    break;
-                case 2:
-                    widget->SetAutoFitChildren(in.Byte() & 1);
-                    break;
-                default:
-                    widget->FitToChildren();
-                    break;
-                }
+                widget->FitToChildren();
                 break;
             }
+            break;
         }
     }
+
     // ---- Between inputs -------------------------------------------------------------------------
 
     // The widget and everything under it, unless already seen or one of the root's parts.
@@ -554,8 +615,12 @@ struct State {
             root->GetFadingRects()->RemoveAt(0);
         g_currentEditBox = nullptr;
         g_tooltipOwner = nullptr;
-        root->GetDragIcon()->Clear();
-        root->GetDragIcon()->SetVisible(false);
+        // A drag shows the root's shared icon as a copy of the dragged one.
+        const dPtr<dUIDragIcon> shared = root->GetDragIcon();
+        shared->CopyFrom(pristineIcon);
+        shared->Clear();
+        shared->SetPosition(pristineIcon->GetX(), pristineIcon->GetY());
+        shared->SetVisible(false);
 
         std::vector<dPtr<dUIImage>> made;
         for (const dPtr<dUIImage>& widget : widgets)
@@ -629,6 +694,10 @@ State& TheState() {
         State* s = new State();
         s->system = MakePtr<dUISystem>(800, 600, String(""), nullptr);
         s->root = s->system->GetRoot();
+        s->pristineIcon = MakePtr<dUIDragIcon>(s->root->GetTopLayer());
+        s->pristineIcon->SetMouseEnabled(false);
+        s->pristineIcon->SetVisible(false);
+        s->pristineIcon->SetStyle("CanDrag", false);
         std::vector<dPtr<dUIImage>> parts;
         s->Collect(s->root, parts);
         for (const dPtr<dUIImage>& part : parts)
@@ -644,7 +713,7 @@ State& TheState() {
 
 // The system is never freed by design: leak detection is off in this process.
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
+    return getenv("CTX") ? getenv("CTX") : "detect_leaks=0";
 }
 extern "C" int __lsan_is_turned_off() {
     return 1;

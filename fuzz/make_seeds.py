@@ -385,6 +385,10 @@ def hostile_skin_seeds():
         return bytes([code, widget, 0]) + b"".join(
             bytes([a]) if isinstance(a, int) else a for a in args)
 
+    def every(code, *args, parts=False):  # on every widget made, or on those and their parts
+        return bytes([code, 192 if parts else 224]) + b"".join(
+            bytes([a]) if isinstance(a, int) else a for a in args)
+
     def size(widget, w, h):
         return op(0, widget, num(w), num(h))
 
@@ -426,6 +430,12 @@ def hostile_skin_seeds():
         op(2, list_box, num(0), num(hi - 5), num(0), num(0)) + size(list_box, 300, 200),
         "menu_at_the_edge": skin() + move(menu, hi - 1, hi - 1) + special(menu, 0, 2) +
         special(menu, 1, num(lo)) + special(menu, 2),
+        # Everything at once: moved to the end of the range, opened, dragged, sized, padded.
+        "everything_at_the_end": every_offset_at_the_top + every(1, num(hi - 5), num(hi - 5)) +
+        every(9, 1, num(0)) + every(3, num(0), num(0), 1, num(hi), num(lo), num(lo), num(hi),
+                                    num(0), num(0)) +
+        every(0, num(hi), num(hi), parts=True) + every(2, num(lo), num(hi), num(lo), num(hi)) +
+        every(8, 0, num(lo), num(lo)),
     }
 
 

@@ -294,8 +294,8 @@ void dUIDragIcon::OnDrag(int, int) {
         }
     }
     if (shared)
-        shared->SetPosition(root->GetImageMouseX() - shared->GetWidth() / 2,
-                            root->GetImageMouseY() - shared->GetHeight() / 2);
+        shared->SetPosition(ClampToInt(int64_t{root->GetImageMouseX()} - shared->GetWidth() / 2),
+                            ClampToInt(int64_t{root->GetImageMouseY()} - shared->GetHeight() / 2));
 }
 
 void dUIDragIcon::OnLeftUp(int x, int y) {

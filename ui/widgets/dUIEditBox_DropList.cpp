@@ -1,11 +1,14 @@
 #include "dUIEditBox.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "Split.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
 #include "dUIImageRoot.h"
 #include "dUIMenuComboBox.h"
+
+#include <cstdint>
 
 // Every event of the open drop list (the root hands it back when the list closes).
 class dUIEditBox::U3 : public EventRelay<dUIEditBox, &dUIEditBox::OnDropListEvent> {
@@ -76,7 +79,7 @@ void dUIEditBox::OpenDropList() {
     // and the box sits in the lower half.
     const int x = GetGlobalX();
     const int y = GetGlobalY();
-    menu->SetPosition(x, y + GetHeight());
+    menu->SetPosition(x, ClampToInt(int64_t{y} + GetHeight()));
     if (m_dropListMaxHeight != 0)
         menu->LimitHeight(m_dropListMaxHeight);
     const int rootHeight = root->GetHeight();

@@ -1,5 +1,9 @@
 #include "dUIListBox.h"
+
+#include "ClampToInt.h"
 #include "dUISuperText.h"
+
+#include <cstdint>
 
 dUIListBox::dUIListBoxTitle::dUIListBoxTitle(dPtr<dUIImage> parent)
     : dUIButton(std::move(parent)) {}
@@ -35,8 +39,10 @@ void dUIListBox::dUIListBoxTitle::SetSortMode(int mode) {
 void dUIListBox::dUIListBoxTitle::PlaceSortArrow() {
     if (!m_sortArrow || !m_caption)
         return;
-    // Right-aligned, centred on the caption.
-    m_sortArrow->SetPosition(GetWidth() - 2 - m_sortArrow->GetWidth(),
-                             m_caption->GetY() +
-                                 (m_caption->GetHeight() - m_sortArrow->GetHeight()) / 2);
+    // Right-aligned, centred on the caption; the arrow's size and the caption's place come from
+    // the skin.
+    m_sortArrow->SetPosition(
+        ClampToInt(int64_t{GetWidth()} - 2 - m_sortArrow->GetWidth()),
+        ClampToInt(m_caption->GetY() +
+                   (int64_t{m_caption->GetHeight()} - m_sortArrow->GetHeight()) / 2));
 }

@@ -1,10 +1,12 @@
 #include "dUIListBox.h"
 
+#include "ClampToInt.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
 #include "dUIScroll.h"
 
+#include <cstdint>
 #include <string>
 
 // A queued refresh of every line's back image.
@@ -201,7 +203,8 @@ void dUIListBox::OnCellDrag(dPtr<dUIListBoxObj>, int dx, int dy) {
     if (!GetStyle("ShowHScroll"))
         dx = 0;
     dPtr<dUIImage> client = GetSelf();
-    m_scrollView->ScrollTo(client->GetX() + dx, client->GetY() + dy);
+    m_scrollView->ScrollTo(ClampToInt(int64_t{client->GetX()} + dx),
+                           ClampToInt(int64_t{client->GetY()} + dy));
 }
 
 void dUIListBox::HideCellTooltip(int line, int column) {

@@ -5,6 +5,7 @@
 #include "CellTextFixture.h"
 #include "RecordingListener.h"
 #include "dUIButton.h"
+#include "dUIDragIcon.h"
 #include "dUIEditBox.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
@@ -188,6 +189,33 @@ TEST_F(HostileSums, DragReferenceIsReBasedInSixtyFourBits) {
     }
 }
 
+TEST_F(HostileSums, SharedDragIconFollowsAPointerAtTheEndOfTheIntRange) {
+    struct Case {
+        const char* what;
+        int pointer;
+        bool atTheEnd; // else centred on the pointer
+    };
+    const Case cases[] = {
+        {"pointer at the bottom of the range", INT_MIN, true},
+        {"in range", 110, false},
+    };
+    // Icons are as large as their frame, a 31 x 31 part of an embedded image.
+    Build(800, 600, "图标底纹1\nbtns.png\n0,0,31,31");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const dPtr<dUIDragIcon> icon = MakePtr<dUIDragIcon>(MainLayer());
+        icon->SetImageList("btn_03.png");
+        Move(c.pointer, c.pointer);
+        icon->OnDrag(0, 0);
+        const dPtr<dUIDragIcon> shared = root->GetDragIcon();
+        ASSERT_TRUE(shared->IsVisible());
+        ASSERT_EQ(shared->GetWidth(), 31);
+        EXPECT_EQ(shared->GetX(), c.atTheEnd ? INT_MIN : c.pointer - shared->GetWidth() / 2);
+        EXPECT_EQ(shared->GetY(), c.atTheEnd ? INT_MIN : c.pointer - shared->GetHeight() / 2);
+        icon->Dispose();
+    }
+}
+
 // ---- List box -----------------------------------------------------------------------------------
 
 TEST_F(HostileSums, ListBoxTitleRowEndsAtTheIntRange) {
@@ -285,7 +313,87 @@ TEST_F(HostileSums, ListBoxColumnFromItsFractionEndsAtTheIntRange) {
     }
 }
 
+TEST_F(HostileSums, ListBoxSortArrowBesideAnArrowAsWideAsTheIntRange) {
+    struct Case {
+        const char* what;
+        int arrowWidth;
+        int arrowX; // in a title 0 wide
+    };
+    const Case cases[] = {
+        {"an arrow as wide as the int range", INT_MAX, INT_MIN},
+        {"in range", 8, -2 - 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(800, 600,
+              ("列表排序上正常\nbtn_03.png\n0,0," + std::to_string(c.arrowWidth) + ",1").c_str());
+        const dPtr<dUIListBox> list = MakePtr<dUIListBox>(MainLayer());
+        list->SetSize(300, 200);
+        list->SetColumnWidth(0, 0);
+        list->SetColumnSortMode(0, 1);
+        const dPtr<dUIImageBox> arrow = list->GetTitle(0)->GetSortArrow();
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->GetX(), c.arrowX);
+    }
+}
+
+TEST_F(HostileSums, ListBoxContentDraggedPastTheIntRangeStopsAtItsEnd) {
+    struct Case {
+        const char* what;
+        int drag;
+        bool farEnd; // else moved by the drag
+    };
+    const Case cases[] = {
+        {"across the whole range", INT_MIN, true},
+        {"in range", -10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const dPtr<dUIListBox> list = MakePtr<dUIListBox>(MainLayer());
+        list->SetSize(100, 100);
+        list->SetColumnWidth(0, 300);
+        list->SetColumnWidth(1, 300);
+        list->SetCellWidget(MakePtr<dUIImage>(nullptr), 0, -1, false);
+        list->SetStyle("CanDrag", true);
+        list->SetStyle("ShowHScroll", true);
+        const dPtr<dUIImage> client = list->GetSelf();
+        ASSERT_EQ(list->GetWidth(), 100); // runs the relayout the new line asked for
+        // Scrolled a little first, so that the drag's sum starts below 0.
+        list->OnCellDrag(list->GetCell(0, 0), -5, 0);
+        ASSERT_EQ(client->GetX(), -5);
+        list->OnCellDrag(list->GetCell(0, 0), c.drag, 0);
+        const int dragged = client->GetX();
+        // The far end: where any scroll past it stops.
+        list->GetScroll()->ScrollTo(-100000, 0);
+        EXPECT_EQ(dragged, c.farEnd ? client->GetX() : -5 + c.drag);
+    }
+}
+
 // ---- Menu ---------------------------------------------------------------------------------------
+
+TEST_F(HostileSums, EditBoxDropListBelowABoxAtTheEndOfTheIntRange) {
+    struct Case {
+        const char* what;
+        int y;
+        bool above; // else right below the box
+    };
+    const Case cases[] = {
+        {"box at the end of the range", INT_MAX - 5, true},
+        {"in range", 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const dPtr<dUIEditBox> box = MakePtr<dUIEditBox>(MainLayer());
+        box->SetPosition(10, c.y);
+        box->SetDropItems("a,b");
+        box->OpenDropList();
+        const dPtr<dUIMenuComboBox> menu = box->GetDropMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->GetX(), 10);
+        EXPECT_EQ(menu->GetY(), c.above ? c.y - menu->GetListHeight() : c.y + box->GetHeight());
+        root->ClosePopups(nullptr);
+    }
+}
 
 TEST_F(HostileSums, MenuListWidthsEndAtTheIntRange) {
     struct Case {
