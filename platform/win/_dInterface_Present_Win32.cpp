@@ -8,7 +8,8 @@ void PresentWindowBuffer() {
         return;
     HWND window = buffer->GetWindowHandle();
 
-    // The window turns layered, and so first appears, at its first presentation.
+    // The window turns layered at its first presentation; until then, once shown, it would show
+    // a plain background.
     const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED))
         SetWindowLongW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
