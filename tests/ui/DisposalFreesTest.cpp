@@ -3,7 +3,7 @@
 // Every widget and every part of one is a platform sprite of its own, so counting live sprites
 // finds a disposed widget that its parts (or its listeners, handlers, timers and the root's
 // frame lists) still hold; LeakSanitizer at the end of the process finds anything else.
-#include "CellTextFixture.h"
+#include "UiFixture.h"
 #include "_dSprite.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"

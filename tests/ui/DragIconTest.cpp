@@ -1,5 +1,5 @@
 #include "HeldImageLoader.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIDragIcon.h"
 #include "dUIImageBitmapData.h"

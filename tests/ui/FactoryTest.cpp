@@ -1,4 +1,4 @@
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"

@@ -1,4 +1,4 @@
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // end instead of overflowing (the sanitizer tree makes an overflow fatal), and the same sums with
 // values in range give what they always gave. Text is measured by the cell-text platform: 8
 // pixels a character, 15 high.
-#include "CellTextFixture.h"
 #include "RecordingListener.h"
+#include "UiFixture.h"
 #include "dUIButton.h"
 #include "dUIEditBox.h"
 #include "dUIEvent.h"

@@ -1,6 +1,6 @@
 // Widgets made without a parent, through the factory and directly: each outlives its
 // constructor, then takes a parent, a size and the platform's mouse, and disposes cleanly.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIAniImageBox.h"
 #include "dUIAniImageBoxObj.h"

@@ -1,4 +1,4 @@
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "_dSprite.h"
 #include "dUIConfig.h"

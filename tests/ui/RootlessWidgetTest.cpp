@@ -1,6 +1,6 @@
 // Widgets made without a root: the atlas lookups answer as the empty atlas does, nothing
 // registers with a frame loop, and disposing lets go of the parts.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIAniImageBox.h"
 #include "dUIButton.h"

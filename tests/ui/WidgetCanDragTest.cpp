@@ -1,6 +1,6 @@
 // The draggable base without a root: it moves by the drag's delta when its style says so, and
 // reports every drag.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "dUIImageCanDrag.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using CanDrag = WidgetFixture;
+using CanDrag = UiFixture;
 
 TEST_F(CanDrag, MovesByTheDeltaOnlyWithItsStyle) {
     struct Case {

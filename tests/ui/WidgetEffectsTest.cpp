@@ -1,6 +1,6 @@
 // Effects without a root: opacity, grey and colour transforms, hover fade, flashing with its
 // timer and suspension, and the tree-visibility events.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "dUIColorTransform.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Effects = WidgetFixture;
+using Effects = UiFixture;
 using Codes = std::vector<int>;
 
 TEST_F(Effects, Opacity) {

@@ -1,12 +1,12 @@
 // Event ids and delivery without a root: a widget's own listener, inherited ids, the event
 // record.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "dUIEvent.h"
 
 namespace {
 
-using Events = WidgetFixture;
+using Events = UiFixture;
 
 TEST_F(Events, EffectiveIdIsTheNearestNonZeroOne) {
     struct Case {

@@ -1,7 +1,7 @@
 // Images without a root: the image-list grammar over the embedded skin files, applying what was
 // loaded, lists replaced while loading, direct loads, the bitmap accessors, rotation, pixels
 // through Render, and the list splitters.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "dByteArray.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Images = WidgetFixture;
+using Images = UiFixture;
 
 struct Slot {
     int width, height;

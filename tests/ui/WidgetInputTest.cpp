@@ -1,6 +1,6 @@
 // Mouse and key input through the platform's dispatch and the handlers a widget installs:
 // press, release, click, double click, drags, hover, the wheel and keys.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "dUIImageCanDrag.h"
 
@@ -8,10 +8,10 @@
 
 namespace {
 
-class Input : public WidgetFixture {
+class Input : public UiFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        UiFixture::SetUp();
         w = Make(nullptr, 100, 100, 50, 40);
         w->SetMouseEnabled(true);
         events = Listen(w);

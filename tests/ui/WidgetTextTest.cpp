@@ -1,6 +1,6 @@
 // Text, attributes, styles, tag, cursor, tooltips without a root, and text drawn into the
 // widget's bitmap.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Text = WidgetFixture;
+using Text = UiFixture;
 using Codes = std::vector<int>;
 
 // Counts the SetText calls that reach the widget.

@@ -1,6 +1,6 @@
 // The widget tree: children and their sprites, hidden children, moving between parents,
 // disposal, and the cycles and re-entrant disposals the tree refuses or survives.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include "Integer.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Tree = WidgetFixture;
+using Tree = UiFixture;
 
 TEST_F(Tree, AddingPlacesChildAndSpriteAtTheSameIndex) {
     struct Case {

@@ -3,7 +3,7 @@
 // bitmap cache, image loads through the root's loader, flashing and hover fade by frames, and
 // disposal into the recycling pool.
 #include "HeldImageLoader.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "_dBitmapData.h"
 #include "dByteArray.h"
@@ -328,7 +328,7 @@ TEST_F(UnderRoot, FlashOpacitiesWithHundredMillisecondFrames) {
     std::vector<int> alphas;
     for (int i = 0; i < 6; ++i) {
         Frame(100);
-        TickWidgetTimers();
+        TickTimers();
         alphas.push_back(w->GetAlpha());
     }
     EXPECT_EQ(alphas, (std::vector<int>{204, 153, 102, 51, 0, 51}));
@@ -341,7 +341,7 @@ TEST_F(UnderRoot, AFlashEndsAfterItsCycles) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(w->HasFlashTimer());
         Frame(100);
-        TickWidgetTimers();
+        TickTimers();
         alphas.push_back(w->GetAlpha());
     }
     // Out, in, out, and the second cycle is over: left invisible.
@@ -354,19 +354,19 @@ TEST_F(UnderRoot, FlashArithmeticHoldsForAnyPeriod) {
     // Two periods exceed 32 bits.
     w->StartFlash(3, 0x7FFFFFFF, 0, 0);
     Frame(100);
-    TickWidgetTimers();
+    TickTimers();
     EXPECT_TRUE(w->HasFlashTimer());
     EXPECT_EQ(w->GetAlpha(), 254); // just past the top, fading out
     // A period below zero flashes with the default one instead of never finishing a tick.
     w->StartFlash(1, -5, 0, 0);
     Frame(400);
-    TickWidgetTimers();
+    TickTimers();
     EXPECT_TRUE(w->HasFlashTimer());
     EXPECT_EQ(w->GetAlpha(), 51); // 900 of a 1000 ms cycle
     // Many cycles in one frame end the flash at once.
     w->StartFlash(5, 1, 0, 0);
     Frame(2000000000u);
-    TickWidgetTimers();
+    TickTimers();
     EXPECT_FALSE(w->HasFlashTimer());
 }
 
@@ -374,16 +374,16 @@ TEST_F(UnderRoot, AFlashWaitsWhileItsWidgetIsHidden) {
     const dPtr<dUIImage> w = Widget(0, 0, 10, 10);
     w->StartFlash(0, 500, 0, 0);
     Frame(100);
-    TickWidgetTimers();
+    TickTimers();
     EXPECT_EQ(w->GetAlpha(), 204);
     w->SetVisible(false);
     EXPECT_FALSE(w->HasFlashTimer());
     Frame(100);
-    TickWidgetTimers();
+    TickTimers();
     w->SetVisible(true);
     EXPECT_EQ(w->GetAlpha(), 255);
     Frame(100);
-    TickWidgetTimers();
+    TickTimers();
     EXPECT_EQ(w->GetAlpha(), 153); // it goes on from where it stopped
 }
 

@@ -1,6 +1,6 @@
 // The animated image box: how an image list becomes frames, readiness over the frames, the frame
 // steps of the root's loop, and what disposal and recycling leave.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIAniImageBox.h"
 #include "dUIAniImageBoxObj.h"

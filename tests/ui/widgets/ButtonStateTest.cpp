@@ -1,6 +1,6 @@
 // The button base's state machine: input sequences against the visible state images and the
 // events, and how the concrete buttons split their image lists among the states.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIButton.h"
 #include "dUIButtonH3.h"

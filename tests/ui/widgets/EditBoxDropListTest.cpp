@@ -1,8 +1,8 @@
 // The edit box's drop list: opening by a press on the box or its button, where the list goes,
 // choosing an entry and closing without one. The cell-text platform makes every line 15 pixels
 // high.
-#include "CellTextFixture.h"
 #include "RecordingListener.h"
+#include "UiFixture.h"
 #include "dUIEditBox.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
@@ -27,11 +27,6 @@ std::string Entries(int n) {
 
 class EditBoxDropListTest : public CellTextFixture {
 protected:
-    // The current edit box would outlive this test's platform.
-    void TearDown() override {
-        g_currentEditBox = nullptr;
-        CellTextFixture::TearDown();
-    }
     dPtr<dUIEditBox> NewBox(int x, int y, const std::string& items) {
         dPtr<dUIEditBox> box = MakePtr<dUIEditBox>(MainLayer());
         box->SetPosition(x, y);

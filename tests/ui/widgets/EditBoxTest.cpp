@@ -1,8 +1,8 @@
 // The edit box: its parts and defaults, styles, sizing to its text, and typing driven as a
 // platform with keys would drive it, through the key handler stored on the label's text image.
 // The cell-text platform draws every character as an 8 x 15 cell and answers selections.
-#include "CellTextFixture.h"
 #include "RecordingListener.h"
+#include "UiFixture.h"
 #include "_dSprite.h"
 #include "dUIEditBox.h"
 #include "dUIEvent.h"
@@ -19,11 +19,6 @@ namespace {
 
 class EditBoxTest : public CellTextFixture {
 protected:
-    // The current edit box would outlive this test's platform.
-    void TearDown() override {
-        g_currentEditBox = nullptr;
-        CellTextFixture::TearDown();
-    }
     dPtr<dUIEditBox> NewBox() {
         dPtr<dUIEditBox> box = MakePtr<dUIEditBox>(MainLayer());
         box->SetEventListener(listener);

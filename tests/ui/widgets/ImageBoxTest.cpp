@@ -1,6 +1,6 @@
 // The image box: sizing on arrival of its image, readiness, styles, the move event, and
 // snapshots of widget trees by their pixels.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "_dBitmapData.h"
 #include "dUIImageBitmapData.h"

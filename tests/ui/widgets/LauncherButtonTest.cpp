@@ -2,7 +2,7 @@
 // image button under a parent, placed, given "normal,hover,normal,normal" through
 // ApplyImageList, with a listener of its own.
 #include "SkinPixels.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIImageButton.h"
 

@@ -2,7 +2,7 @@
 // platform's mouse dispatch, selection by program, hover, the highlights (their placement and
 // their pixels), drag-scrolling, the back images of the lines and cell tooltips.
 #include "RecordingListener.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 #include "dUIEvent.h"
 #include "dUIListBox.h"
 #include "dUIScroll.h"

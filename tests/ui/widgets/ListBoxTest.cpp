@@ -1,7 +1,7 @@
 // The list box's data and layout: lines and cells, column widths kept as fractions of the
 // viewport, the title row, fitting its height, deferred relayout and sorting by a column.
 #include "RecordingListener.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIListBox.h"

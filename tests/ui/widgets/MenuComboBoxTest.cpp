@@ -1,8 +1,8 @@
 // The menu and combo box: items and sub-menus from one text, the drop list, choosing paths with
 // real presses, sub-menus at the root's edges, and fitting the list into the root. The cell-text
 // platform makes every line 15 pixels high and 8 pixels a character wide.
-#include "CellTextFixture.h"
 #include "RecordingListener.h"
+#include "UiFixture.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
 #include "dUIListBox.h"

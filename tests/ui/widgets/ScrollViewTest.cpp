@@ -2,7 +2,7 @@
 // sizes in the main layouts, then the offset clamps, the thumb mapping, arrows, wheel and sizes
 // near the limits of int.
 #include "ScrollSkin.h"
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"

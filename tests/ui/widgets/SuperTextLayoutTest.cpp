@@ -1,8 +1,8 @@
 // What the label does with a renderer that calls back: character rectangles, sizing, text and
 // object placement, link objects and their events, inline images, re-entrant listeners. The
 // cell-text platform draws every character as a white 8 x 15 cell.
-#include "CellTextFixture.h"
 #include "RecordingListener.h"
+#include "UiFixture.h"
 #include "_dSprite.h"
 #include "dUIEvent.h"
 #include "dUISuperText.h"

@@ -1,7 +1,7 @@
 // The markup parser through dUISuperText::SetText: plain text, format runs, inline objects and
 // the label state the parse leaves, over a real system on the Windows-like platform (renders
 // never answer, so nothing but the parse acts on the label).
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 #include "dUISuperText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The label as the Windows platform runs it: renders draw at once and never call back, so the
 // label keeps its size and the text image the place the last placement gave it.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 #include "dUISuperText.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The tab button passes its text, size, style, flashing and cursor on to its content.
-#include "UiSystemFixture.h"
+#include "UiFixture.h"
 
 #include "dUITabButton.h"
 
