@@ -256,4 +256,19 @@ TEST_F(AniImageBox, WithoutARootTheDefaultIntervalAndNoLoop) {
     box->Dispose();
 }
 
+// ---- Without a root -----------------------------------------------------------------------------
+
+// Without a root nothing registers with a frame loop, so the box does not step on its own.
+using AniImageBoxWithoutRoot = UiFixture;
+
+TEST_F(AniImageBoxWithoutRoot, AnimatedBoxTakesTheDefaultIntervalAndNoLoop) {
+    auto box = MakePtr<dUIAniImageBox>(nullptr);
+    box->SetImageList("btns.png,2");
+    EXPECT_TRUE(box->IsPlaying());
+    box->OnFrame();
+    EXPECT_EQ(box->GetCurrentFrame(), 0);
+    box->Dispose();
+    EXPECT_FALSE(box->IsPlaying());
+}
+
 } // namespace

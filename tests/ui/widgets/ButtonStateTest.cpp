@@ -330,4 +330,37 @@ TEST_F(Button, DisablingDimsTheCaption) {
     EXPECT_EQ(button->GetChildren()->At(4)->GetAlpha(), 255);
 }
 
+// ---- Without a root -----------------------------------------------------------------------------
+
+// Without a root the atlas lookups answer as the empty atlas does.
+using ButtonWithoutRoot = UiFixture;
+
+TEST_F(ButtonWithoutRoot, ButtonsUseTheEmptyAtlas) {
+    auto text = MakePtr<dUIButton>(nullptr);
+    // The caption offset of the empty atlas: (5, 0, 5, 0).
+    EXPECT_EQ(text->PadLeft(), 5);
+    EXPECT_EQ(text->GetWidth(), 50);
+    EXPECT_STREQ(text->GetChildren()->At(0)->GetImageList().CStr(),
+                 "按钮正常1,按钮正常2,按钮正常3,按钮正常4,按钮正常5,按钮正常6,按钮正常7,按钮正常8,"
+                 "按钮正常9");
+    auto listener = MakePtr<RecordingListener>();
+    text->SetEventListener(listener);
+    text->OnLeftDown(1, 1);
+    text->OnLeftUp(1, 1);
+    // Without a root the pointer is over nothing.
+    EXPECT_EQ(listener->Codes(),
+              (std::vector<int>{UIEVENT_BUTTON_PRESS, UIEVENT_BUTTON_RELEASE_OUTSIDE}));
+    text->Dispose();
+
+    // A disposed button takes no image list.
+    auto h3 = MakePtr<dUIButtonH3>(nullptr);
+    h3->Dispose();
+    h3->SetImageList("a.png");
+    EXPECT_STREQ(h3->GetImageList().CStr(), "");
+    auto image = MakePtr<dUIImageButton>(nullptr);
+    image->ApplyImageList("btns.png");
+    EXPECT_EQ(image->GetWidth(), 31);
+    image->Dispose();
+}
+
 } // namespace

@@ -381,4 +381,31 @@ TEST_F(ScrollFixture, HugeSizesStayOrdered) {
     EXPECT_LE(scroll->GetSelf()->GetY(), 0);
 }
 
+// ---- Without a root -----------------------------------------------------------------------------
+
+// Without a root the view still scrolls, and disposing lets go of its parts.
+using ScrollViewWithoutRoot = UiFixture;
+
+TEST_F(ScrollViewWithoutRoot, ScrollViewWorksAndLetsGoOfItsPartsWhenDisposed) {
+    auto scroll = MakePtr<dUIScroll>(nullptr);
+    scroll->SetSize(100, 80);
+    scroll->GetSelf()->SetSize(300, 300);
+    scroll->ScrollTo(-50, -60);
+    EXPECT_LE(scroll->GetSelf()->GetY(), 0);
+    scroll->OnWheel(1);
+    dPtr<dUIImage> client = scroll->GetSelf();
+    scroll->Dispose();
+    EXPECT_TRUE(client->IsDisposed());
+    EXPECT_EQ(scroll->GetSelf(), scroll);
+    EXPECT_EQ(scroll->GetViewport(), nullptr);
+    // A disposed view does nothing, also when its old pane is sized.
+    scroll->ScrollTo(-1, -1);
+    scroll->SetSize(10, 10);
+    client->SetSize(500, 500);
+    scroll->OnWheel(1);
+    // Disposing again, as an owner may after the tree has disposed its children, does nothing.
+    scroll->Dispose();
+    EXPECT_TRUE(scroll->IsDisposed());
+}
+
 } // namespace
