@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Bounds.h"
 #include "_dInterface.h"
 #include "dRect.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,16 +42,3 @@ protected:
     _dInterface platform;
     dInterface* previous{nullptr};
 };
-
-struct Bounds {
-    int left, top, right, bottom;
-    bool operator==(const Bounds& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-};
-inline Bounds Of(const dRect& r) {
-    return {r.Left(), r.Top(), r.Right(), r.Bottom()};
-}
-inline std::ostream& operator<<(std::ostream& os, const Bounds& b) {
-    return os << "(" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << ")";
-}

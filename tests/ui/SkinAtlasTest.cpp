@@ -1,5 +1,6 @@
 // The skin atlas: reading the atlas text into records, the rectangle reader, and lookups that
 // miss without inserting anything.
+#include "Bounds.h"
 #include "UiFixture.h"
 
 #include "dUIImageSet.h"

@@ -1,6 +1,7 @@
 // The nine- and three-slice tile images by their pixels: each case gives the pieces and, by
 // hand, where each piece must land; the expected canvas is drawn from those rectangles by the
 // compositor's per-pixel oracle, so interpolated edges compare exactly too.
+#include "Bounds.h"
 #include "RecordingListener.h"
 #include "TilePieces.h"
 #include "UiFixture.h"
@@ -19,7 +20,7 @@ namespace {
 
 enum class Kind { T9, H3, V3 };
 
-dPtr<dUITileImageT9> Make(Kind kind) {
+dPtr<dUITileImageT9> MakeTile(Kind kind) {
     switch (kind) {
     case Kind::H3:
         return MakePtr<dUITileImageH3>(nullptr);
@@ -54,7 +55,7 @@ class TileImagePixels : public UiFixture, public ::testing::WithParamInterface<T
 
 TEST_P(TileImagePixels, PiecesLandWhereTheRectanglesSay) {
     const TileCase& c = GetParam();
-    dPtr<dUITileImageT9> tile = Make(c.kind);
+    dPtr<dUITileImageT9> tile = MakeTile(c.kind);
     auto listener = MakePtr<RecordingListener>();
     tile->SetEventListener(listener);
     tile->SetSize(c.w, c.h);

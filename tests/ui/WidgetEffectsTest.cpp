@@ -1,6 +1,7 @@
 // Effects without a root: opacity, grey and colour transforms, hover fade, flashing with its
-// timer and suspension, and the tree-visibility events.
-#include "WidgetFixture.h"
+// timer and suspension, and the tree-visibility events; under a root, hover fade and flashing
+// by frames.
+#include "UiFixture.h"
 
 #include "dUIColorTransform.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Effects = WidgetFixture;
+using Effects = UiFixture;
 using Codes = std::vector<int>;
 
 TEST_F(Effects, Opacity) {
@@ -216,6 +217,100 @@ TEST_F(Effects, VisibleInTreeNeedsEveryAncestor) {
     a->SetVisible(false);
     EXPECT_FALSE(c->IsVisibleInTree());
     EXPECT_TRUE(c->IsVisible());
+}
+
+// ---- Hover fade and flashing by frames, under a root --------------------------------------------
+
+using EffectsUnderRoot = UiSystemFixture;
+
+TEST_F(EffectsUnderRoot, HoverFade) {
+    const dPtr<dUIImage> w = MouseWidget(10, 10, 100, 50);
+    Move(20, 20);
+    w->SetHoverFade(true);
+    EXPECT_EQ(w->GetAlpha(), 255); // under the pointer
+    Move(300, 300);
+    int previous = 255;
+    for (int i = 0; i < 3; ++i) {
+        Frame(40);
+        EXPECT_EQ(w->GetAlpha(), previous - 20);
+        previous = w->GetAlpha();
+    }
+    w->SetHoverFade(false);
+    Frame(40);
+    EXPECT_EQ(w->GetAlpha(), previous); // the root forgot it
+
+    w->SetAlpha(255, 0);
+    w->SetHoverFade(true);
+    EXPECT_EQ(w->GetAlpha(), 0); // away from the pointer
+    Move(20, 20);
+    Frame(40);
+    EXPECT_EQ(w->GetAlpha(), 20);
+}
+
+TEST_F(EffectsUnderRoot, FlashOpacitiesWithHundredMillisecondFrames) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 10, 10);
+    w->StartFlash(0, 500, 0, 0);
+    EXPECT_EQ(w->GetAlpha(), 255);
+    std::vector<int> alphas;
+    for (int i = 0; i < 6; ++i) {
+        Frame(100);
+        TickTimers();
+        alphas.push_back(w->GetAlpha());
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{204, 153, 102, 51, 0, 51}));
+}
+
+TEST_F(EffectsUnderRoot, AFlashEndsAfterItsCycles) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 10, 10);
+    w->StartFlash(2, 100, 0, 0);
+    std::vector<int> alphas;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->HasFlashTimer());
+        Frame(100);
+        TickTimers();
+        alphas.push_back(w->GetAlpha());
+    }
+    // Out, in, out, and the second cycle is over: left invisible.
+    EXPECT_EQ(alphas, (std::vector<int>{0, 255, 0, 0}));
+    EXPECT_FALSE(w->HasFlashTimer());
+}
+
+TEST_F(EffectsUnderRoot, FlashArithmeticHoldsForAnyPeriod) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 10, 10);
+    // Two periods exceed 32 bits.
+    w->StartFlash(3, 0x7FFFFFFF, 0, 0);
+    Frame(100);
+    TickTimers();
+    EXPECT_TRUE(w->HasFlashTimer());
+    EXPECT_EQ(w->GetAlpha(), 254); // just past the top, fading out
+    // A period below zero flashes with the default one instead of never finishing a tick.
+    w->StartFlash(1, -5, 0, 0);
+    Frame(400);
+    TickTimers();
+    EXPECT_TRUE(w->HasFlashTimer());
+    EXPECT_EQ(w->GetAlpha(), 51); // 900 of a 1000 ms cycle
+    // Many cycles in one frame end the flash at once.
+    w->StartFlash(5, 1, 0, 0);
+    Frame(2000000000u);
+    TickTimers();
+    EXPECT_FALSE(w->HasFlashTimer());
+}
+
+TEST_F(EffectsUnderRoot, AFlashWaitsWhileItsWidgetIsHidden) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 10, 10);
+    w->StartFlash(0, 500, 0, 0);
+    Frame(100);
+    TickTimers();
+    EXPECT_EQ(w->GetAlpha(), 204);
+    w->SetVisible(false);
+    EXPECT_FALSE(w->HasFlashTimer());
+    Frame(100);
+    TickTimers();
+    w->SetVisible(true);
+    EXPECT_EQ(w->GetAlpha(), 255);
+    Frame(100);
+    TickTimers();
+    EXPECT_EQ(w->GetAlpha(), 153); // it goes on from where it stopped
 }
 
 } // namespace

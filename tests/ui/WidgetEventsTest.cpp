@@ -1,12 +1,12 @@
 // Event ids and delivery without a root: a widget's own listener, inherited ids, the event
-// record.
-#include "WidgetFixture.h"
+// record; under a root, events with an id of their own relayed to the root's listener.
+#include "UiFixture.h"
 
 #include "dUIEvent.h"
 
 namespace {
 
-using Events = WidgetFixture;
+using Events = UiFixture;
 
 TEST_F(Events, EffectiveIdIsTheNearestNonZeroOne) {
     struct Case {
@@ -109,6 +109,42 @@ TEST_F(Events, InitFillsTheRecord) {
     EXPECT_EQ(e->b, 4);
     EXPECT_TRUE(e->text.Equals("t"));
     EXPECT_EQ(e->sender.Get(), w.Get());
+}
+
+// ---- Under a root -------------------------------------------------------------------------------
+
+using EventsUnderRoot = UiSystemFixture;
+
+TEST_F(EventsUnderRoot, EventsWithAnIdOfTheirOwnReachTheRootsListener) {
+    const dPtr<RecordingListener> rootEvents = ListenToRoot();
+    const dPtr<dUIImage> group = MouseWidget(0, 0, 10, 10);
+    const dPtr<dUIImage> w = MakePtr<dUIImage>(group);
+    EXPECT_EQ(w->GetEffectiveEventId(), UI_ROOT_EVENT_ID);
+    w->Fire(UIEVENT_CLICK, 1, 2); // only the root's id: dropped
+    EXPECT_TRUE(rootEvents->records.empty());
+
+    group->SetEventId(5);
+    w->FireEvent(UIEVENT_KEY, 3, 4, "k", nullptr);
+    ASSERT_EQ(rootEvents->records.size(), 1u);
+    const RecordingListener::Record& r = rootEvents->records[0];
+    EXPECT_EQ(r.id, 5);
+    EXPECT_EQ(r.code, UIEVENT_KEY);
+    EXPECT_EQ(r.a, 3);
+    EXPECT_EQ(r.b, 4);
+    EXPECT_EQ(r.text, "k");
+    EXPECT_EQ(r.sender, nullptr);
+
+    // A listener of its own gets the widget as sender, whatever the ids.
+    const dPtr<RecordingListener> own = MakePtr<RecordingListener>();
+    w->SetEventListener(own);
+    w->Fire(UIEVENT_CLICK, 0, 0);
+    ASSERT_EQ(own->records.size(), 1u);
+    EXPECT_EQ(own->records[0].sender, w.Get());
+    EXPECT_EQ(rootEvents->records.size(), 1u);
+
+    // The root never fires, not even to its own listener.
+    root->Fire(UIEVENT_CLICK, 0, 0);
+    EXPECT_EQ(rootEvents->records.size(), 1u);
 }
 
 } // namespace

@@ -1,16 +1,19 @@
 // Images without a root: the image-list grammar over the embedded skin files, applying what was
 // loaded, lists replaced while loading, direct loads, the bitmap accessors, rotation, pixels
-// through Render, and the list splitters.
-#include "WidgetFixture.h"
+// through Render, and the list splitters. Under a root: skin atlas parts and groups with the
+// shared bitmap cache, and image loads through the root's loader.
+#include "HeldImageLoader.h"
+#include "UiFixture.h"
 
 #include "dByteArray.h"
+#include "dUIImageSet.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using Images = WidgetFixture;
+using Images = UiFixture;
 
 struct Slot {
     int width, height;
@@ -518,6 +521,124 @@ TEST_F(Images, ParseImageEntry) {
         EXPECT_TRUE(w->ParseImageEntry(c.entry, r).Equals(c.name));
         EXPECT_EQ((std::vector<int>{r->Left(), r->Top(), r->Right(), r->Bottom()}), c.rect);
     }
+}
+
+// ---- Skin atlas and loader, under a root --------------------------------------------------------
+
+using ImagesUnderRoot = UiSystemFixture;
+
+// The skin example: a part cut from btn_03.png and the nine-slice button's group, plus a part
+// with a zero rectangle.
+const char kSkin[] = "按钮正常1\nbtn_03.png\n0,0,12,12\n"
+                     "#默认按钮\n按钮正常1,按钮正常2,按钮正常3\n0,0,0,0\n"
+                     "整张\nbtn_03.png\n0,0,0,0";
+
+// Keeps the bitmaps that the last application of its current list delivered.
+class LastApplied : public dUIImage {
+public:
+    explicit LastApplied(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {}
+    void ApplyLoadedImages(String list, dPtr<dVector<dPtr<dUIImageBitmapData>>> bitmaps) override {
+        if (list.Equals(m_imageList))
+            last = bitmaps;
+        dUIImage::ApplyLoadedImages(std::move(list), std::move(bitmaps));
+    }
+    dPtr<dVector<dPtr<dUIImageBitmapData>>> last;
+};
+
+TEST_F(ImagesUnderRoot, AtlasPartsAreCutFromTheirSheetAndShared) {
+    Build(800, 600, kSkin);
+    const dPtr<dUIImageSet> atlas = root->GetImageSet();
+    const dPtr<dUIImage> a = MouseWidget(0, 0, 12, 12);
+    a->SetImageList("按钮正常1");
+    const dPtr<dUIImageBitmapData> part = a->GetBitmapAt(0);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->GetWidth(), 12);
+    EXPECT_EQ(part->GetHeight(), 12);
+    EXPECT_TRUE(part->fromAtlas);
+    EXPECT_TRUE(part->fileName.Equals("btn_03.png"));
+    EXPECT_TRUE(part->partText.Equals("按钮正常1"));
+    EXPECT_EQ(atlas->GetBitmapCache()->Find("按钮正常1").Get(), part.Get());
+
+    // A second widget with the part takes the cached bitmap without loading.
+    const dPtr<dUIImage> b = MouseWidget(20, 0, 12, 12);
+    b->SetImageList("按钮正常1");
+    EXPECT_EQ(b->GetBitmapAt(0).Get(), part.Get());
+
+    // A direct load into one of them leaves the shared bitmap alone.
+    const uint32_t before = Word(part, 5, 5);
+    const dPtr<dBitmapData> red = MakePtr<dBitmapData>();
+    red->Create(12, 12, int(0xFFFF0000u));
+    a->LoadBitmapFrom(red);
+    EXPECT_NE(a->GetBitmapAt(0).Get(), part.Get());
+    EXPECT_EQ(Word(b->GetBitmapAt(0), 5, 5), before);
+    Render();
+    EXPECT_EQ(Pixel(5, 5), 0xFFFF0000u);
+    a->LoadBitmapFromBytes(nullptr);
+    EXPECT_EQ(Word(b->GetBitmapAt(0), 5, 5), before);
+
+    // The part with a rectangle of its own is cut by it, and cached under the entry's text.
+    const dPtr<dUIImage> c = MouseWidget(40, 0, 5, 5);
+    c->SetImageList("按钮正常1^0^0^5^3");
+    EXPECT_EQ(c->GetBitmapWidth(), 5);
+    EXPECT_EQ(c->GetBitmapHeight(), 3);
+    EXPECT_TRUE(atlas->GetBitmapCache()->Find("按钮正常1^0^0^5^3"));
+    EXPECT_EQ(atlas->GetBitmapCache()->Find("按钮正常1").Get(), part.Get());
+
+    // A zero rectangle keeps the whole sheet.
+    const dPtr<dUIImage> d = MouseWidget(60, 0, 5, 5);
+    d->SetImageList("整张");
+    EXPECT_EQ(d->GetBitmapWidth(), 174);
+    EXPECT_EQ(d->GetBitmapHeight(), 44);
+}
+
+TEST_F(ImagesUnderRoot, AGroupListIsReplacedByItsRecordText) {
+    Build(800, 600, kSkin);
+    const dPtr<LastApplied> w = MakePtr<LastApplied>(MainLayer());
+    w->SetImageList("#默认按钮");
+    EXPECT_TRUE(w->GetImageList().Equals("#默认按钮"));
+    ASSERT_TRUE(w->last);
+    ASSERT_EQ(w->last->Count(), 3);
+    EXPECT_EQ(w->last->At(0)->GetWidth(), 12);
+    // Names the atlas lacks have no "." and give no image.
+    EXPECT_EQ(w->last->At(1)->GetWidth(), 0);
+    EXPECT_EQ(w->last->At(2)->GetWidth(), 0);
+
+    // A "#" name without a group is the name itself.
+    w->SetImageList("#没有");
+    ASSERT_EQ(w->last->Count(), 1);
+    EXPECT_EQ(w->last->At(0)->GetWidth(), 0);
+}
+
+TEST_F(ImagesUnderRoot, TheEmptyAtlasOfTheLauncherGivesNoPart) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 5, 5);
+    w->SetImageList("按钮正常1");
+    EXPECT_EQ(w->GetBitmapWidth(), 0);
+    EXPECT_FALSE(w->GetBitmapAt(0)->fromAtlas);
+    EXPECT_EQ(root->GetImageSet()->GetBitmapCache()->Length(), 0);
+}
+
+TEST_F(ImagesUnderRoot, LoadsGoThroughTheRootsLoader) {
+    const dPtr<HeldImageLoader> loader = MakePtr<HeldImageLoader>();
+    Build(800, 600, kSkin, loader);
+    const dPtr<LastApplied> w = MakePtr<LastApplied>(MainLayer());
+    w->SetImageList("bk2.png,按钮正常1,nothere.png");
+    ASSERT_EQ(loader->held.size(), 3u);
+    EXPECT_TRUE(loader->held[1].name.Equals("btn_03.png"));
+    EXPECT_FALSE(w->last);
+    // A list replaced meanwhile is never applied; the held loads of the first still finish.
+    w->SetImageList("bk3.png");
+    loader->FinishAll();
+    ASSERT_TRUE(w->last);
+    ASSERT_EQ(w->last->Count(), 1);
+    EXPECT_EQ(w->GetBitmapWidth(), 50);
+    // The first list's atlas part was cached all the same.
+    EXPECT_TRUE(root->GetImageSet()->GetBitmapCache()->Find("按钮正常1"));
+
+    w->SetImageList("bk2.png,nothere.png");
+    loader->FinishAll();
+    ASSERT_EQ(w->last->Count(), 2);
+    EXPECT_EQ(w->last->At(0)->GetWidth(), 50);
+    EXPECT_EQ(w->last->At(1)->GetWidth(), 1); // failed: a transparent pixel
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Mouse and key input through the platform's dispatch and the handlers a widget installs:
-// press, release, click, double click, drags, hover, the wheel and keys.
-#include "WidgetFixture.h"
+// press, release, click, double click, drags, hover, the wheel and keys; under a root, the
+// over-widget test.
+#include "UiFixture.h"
 
 #include "dUIImageCanDrag.h"
 
@@ -8,10 +9,10 @@
 
 namespace {
 
-class Input : public WidgetFixture {
+class Input : public UiFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        UiFixture::SetUp();
         w = Make(nullptr, 100, 100, 50, 40);
         w->SetMouseEnabled(true);
         events = Listen(w);
@@ -363,6 +364,23 @@ TEST_F(Input, WithoutARootTheMouseIsNeverOver) {
     EXPECT_FALSE(w->IsMouseOver());
     EXPECT_EQ(w->GetImageMouseX(), 10);
     EXPECT_EQ(w->GetImageMouseY(), 20);
+}
+
+// ---- Under a root -------------------------------------------------------------------------------
+
+using InputUnderRoot = UiSystemFixture;
+
+TEST_F(InputUnderRoot, IsMouseOverCountsBothEdges) {
+    const dPtr<dUIImage> w = MouseWidget(10, 10, 100, 50);
+    struct Case {
+        int x, y;
+        bool over;
+    };
+    const Case cases[] = {{10, 10, true}, {110, 60, true}, {111, 60, false}, {9, 30, false}};
+    for (const Case& c : cases) {
+        Move(c.x, c.y);
+        EXPECT_EQ(w->IsMouseOver(), c.over) << c.x << "," << c.y;
+    }
 }
 
 } // namespace

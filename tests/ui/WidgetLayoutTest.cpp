@@ -1,13 +1,13 @@
 // Layout: sizes, automatic layout with its carried half pixels, filling the parent, fitting the
 // children, alignment, edge distances, padding and restacking.
-#include "WidgetFixture.h"
+#include "UiFixture.h"
 
 #include <climits>
 #include <vector>
 
 namespace {
 
-using Layout = WidgetFixture;
+using Layout = UiFixture;
 using Codes = std::vector<int>;
 
 TEST_F(Layout, SizeIsNeverNegativeAndAnUnchangedSizeDoesNothing) {

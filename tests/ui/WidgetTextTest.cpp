@@ -1,6 +1,6 @@
 // Text, attributes, styles, tag, cursor, tooltips without a root, and text drawn into the
-// widget's bitmap.
-#include "WidgetFixture.h"
+// widget's bitmap; under a root, the delayed tooltip.
+#include "UiFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Text = WidgetFixture;
+using Text = UiFixture;
 using Codes = std::vector<int>;
 
 // Counts the SetText calls that reach the widget.
@@ -217,6 +217,53 @@ TEST_F(Text, RenderTextOnTheSpriteDropsTheBitmap) {
     EXPECT_FALSE(w->HasBitmap());
     EXPECT_FALSE(SpriteOf(w)->GetBitmap());
     EXPECT_EQ(w->GetWidth(), 10);
+}
+
+// ---- Tooltips, under a root ---------------------------------------------------------------------
+
+using TextUnderRoot = UiSystemFixture;
+
+TEST_F(TextUnderRoot, TheTooltipShowsInTheSixthFrameAfterThePointerCame) {
+    const dPtr<RecordingListener> rootEvents = ListenToRoot();
+    const dPtr<dUIImage> w = MouseWidget(100, 100, 50, 20);
+    w->SetEventId(3);
+    w->SetType(UITYPE_BUTTON);
+    w->SetTooltip("说明");
+    Move(110, 110);
+    for (int i = 0; i < 5; ++i)
+        Frame(10);
+    EXPECT_TRUE(rootEvents->records.empty());
+    Frame(10);
+    ASSERT_EQ(rootEvents->Codes(), (Codes{UIEVENT_TOOLTIP}));
+    EXPECT_EQ(rootEvents->records[0].text, "show");
+    EXPECT_EQ(rootEvents->records[0].b, UITYPE_BUTTON);
+    EXPECT_EQ(g_tooltipOwner.Get(), w.Get());
+
+    Move(300, 300);
+    ASSERT_EQ(rootEvents->Codes(), (Codes{UIEVENT_TOOLTIP, UIEVENT_TOOLTIP}));
+    EXPECT_EQ(rootEvents->records[1].text, "hide");
+    EXPECT_FALSE(g_tooltipOwner);
+}
+
+TEST_F(TextUnderRoot, NoTooltipForAPointerGoneOrForListBoxes) {
+    const dPtr<RecordingListener> rootEvents = ListenToRoot();
+    const dPtr<dUIImage> w = MouseWidget(100, 100, 50, 20);
+    w->SetEventId(3);
+    w->SetTooltip("tip");
+    Move(110, 110);
+    Move(300, 300);
+    for (int i = 0; i < 8; ++i)
+        Frame(10);
+    EXPECT_TRUE(rootEvents->records.empty());
+
+    for (const int type : {UITYPE_LIST_BOX, UITYPE_LIST_BOX_OBJ}) {
+        w->SetType(type);
+        Move(110, 110);
+        for (int i = 0; i < 8; ++i)
+            Frame(10);
+        Move(300, 300);
+        EXPECT_TRUE(rootEvents->records.empty()) << type;
+    }
 }
 
 } // namespace

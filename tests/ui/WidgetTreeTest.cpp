@@ -1,6 +1,7 @@
 // The widget tree: children and their sprites, hidden children, moving between parents,
-// disposal, and the cycles and re-entrant disposals the tree refuses or survives.
-#include "WidgetFixture.h"
+// disposal, and the cycles and re-entrant disposals the tree refuses or survives; under a root,
+// the root above a widget, and disposal into the recycling pool or the normal way.
+#include "UiFixture.h"
 
 #include "Integer.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-using Tree = WidgetFixture;
+using Tree = UiFixture;
 
 TEST_F(Tree, AddingPlacesChildAndSpriteAtTheSameIndex) {
     struct Case {
@@ -248,6 +249,75 @@ TEST_F(Tree, PlainFields) {
     EXPECT_EQ(w->Min(-3, 2), -3);
     EXPECT_EQ(w->Max(-3, 2), 2);
     EXPECT_FALSE(w->GetRoot());
+}
+
+// ---- Under a root -------------------------------------------------------------------------------
+
+using TreeUnderRoot = UiSystemFixture;
+using Codes = std::vector<int>;
+
+TEST_F(TreeUnderRoot, GetRootFindsAndKeepsTheRoot) {
+    const dPtr<dUIImage> loose = MakePtr<dUIImage>(nullptr);
+    const dPtr<dUIImage> child = MakePtr<dUIImage>(loose);
+    EXPECT_FALSE(child->GetRoot());
+    loose->SetParentImage(MainLayer());
+    EXPECT_EQ(child->GetRoot().Get(), root.Get());
+    // Never cleared: taken out of the tree it still answers the root.
+    loose->SetParentImage(nullptr);
+    EXPECT_EQ(child->GetRoot().Get(), root.Get());
+    // Parent and child hold each other until they are disposed.
+    loose->Dispose();
+}
+
+TEST_F(TreeUnderRoot, AWidgetOfTheRootsTypeIsNoRoot) {
+    const dPtr<dUIImage> impostor = MakePtr<dUIImage>(nullptr);
+    impostor->SetType(UITYPE_ROOT);
+    const dPtr<dUIImage> child = MakePtr<dUIImage>(impostor);
+    EXPECT_FALSE(child->GetRoot());
+    impostor->SetParentImage(MainLayer());
+    EXPECT_EQ(child->GetRoot().Get(), root.Get());
+}
+
+TEST_F(TreeUnderRoot, ARecyclableWidgetGoesToThePoolWithItsChildrenAndHandlers) {
+    const dPtr<dUIImage> parent = MouseWidget(0, 0, 100, 100);
+    const dPtr<dUIImage> w = root->CreateImage(UITYPE_IMAGE, parent, true, 0);
+    ASSERT_TRUE(w);
+    w->SetMouseEnabled(true);
+    w->SetEventId(8);
+    const dPtr<dUIImage> kid = MakePtr<dUIImage>(w);
+    w->Dispose();
+    EXPECT_TRUE(w->IsDisposed());
+    EXPECT_EQ(w->GetEventId(), 0);
+    EXPECT_EQ(w->GetParentImage().Get(), MainLayer().Get());
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_FALSE(kid->IsDisposed());
+    EXPECT_TRUE(w->HasChild(kid));
+    EXPECT_TRUE(_dSprite::From(w->GetImpl())->GetMouseHandler());
+    // Handed out again.
+    EXPECT_EQ(root->CreateImage(UITYPE_IMAGE, parent, true, 0).Get(), w.Get());
+    EXPECT_FALSE(w->IsDisposed());
+}
+
+TEST_F(TreeUnderRoot, NormalDisposalUnderTheRoot) {
+    const dPtr<dUIImage> w = MouseWidget(0, 0, 10, 10);
+    w->SetEventId(4);
+    w->SetTooltip("tip");
+    const dPtr<RecordingListener> rootEvents = ListenToRoot();
+    Move(5, 5);
+    for (int i = 0; i < 6; ++i)
+        Frame(10);
+    ASSERT_EQ(g_tooltipOwner.Get(), w.Get());
+    w->Dispose();
+    EXPECT_EQ(rootEvents->Codes(), (Codes{UIEVENT_TOOLTIP, UIEVENT_TOOLTIP}));
+    EXPECT_EQ(rootEvents->records[1].text, "hide");
+    EXPECT_FALSE(g_tooltipOwner);
+    EXPECT_FALSE(MainLayer()->HasChild(w));
+    EXPECT_FALSE(_dSprite::From(w->GetImpl())->GetMouseHandler());
+    // The delayed call that might still be pending finds it disposed.
+    Move(300, 300);
+    for (int i = 0; i < 6; ++i)
+        Frame(10);
+    EXPECT_EQ(rootEvents->records.size(), 2u);
 }
 
 } // namespace
