@@ -2,6 +2,7 @@
 // events.
 #include "dUIImage.h"
 
+#include "EventRelay.h"
 #include "dUIColorTransform.h"
 #include "dUIImageRoot.h"
 
@@ -9,16 +10,9 @@
 #include <cstdint>
 
 // One flash tick per timer tick.
-class dUIImage::U8 : public dInterface::dTimerFunction {
+class dUIImage::U8 : public TimerRelay<dUIImage, &dUIImage::OnFlashTick> {
 public:
-    explicit U8(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    void OnTimer(dPtr<dObject> timer, int count) override {
-        const dPtr<dUIImage> widget = m_widget;
-        widget->OnFlashTick(std::move(timer), count);
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+    using TimerRelay::TimerRelay;
 };
 
 // ---- Opacity and colour -------------------------------------------------------------------------

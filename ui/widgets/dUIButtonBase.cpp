@@ -1,6 +1,7 @@
 #include "dUIButtonBase.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "ImageListText.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
@@ -27,13 +28,9 @@ bool Visible(const dPtr<dUIImage>& image) {
 
 } // namespace
 
-class dUIButtonBase::U1 : public dUIImage::dUIEventFun {
+class dUIButtonBase::U1 : public EventRelay<dUIButtonBase, &dUIButtonBase::OnStateImageEvent> {
 public:
-    explicit U1(dPtr<dUIButtonBase> button) : m_button(std::move(button)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_button->OnStateImageEvent(std::move(event)); }
-
-private:
-    dPtr<dUIButtonBase> m_button;
+    using EventRelay::EventRelay;
 };
 
 void dUIButtonBase::Init() {

@@ -1,5 +1,6 @@
 #include "dUIListBox.h"
 
+#include "EventRelay.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
@@ -8,18 +9,9 @@
 #include <string>
 
 // A queued refresh of every line's back image.
-class dUIListBox::U9 : public dUIImageRoot::FrameEventFun {
+class dUIListBox::U9 : public FrameRelay<dUIListBox, &dUIListBox::RefreshBackImages> {
 public:
-    explicit U9(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void Run() override {
-        dPtr<dUIListBox> list = m_list;
-        list->RefreshBackImage(-1);
-    }
-
-    const dUIImage* GetWidget() const override { return m_list.Get(); }
-
-private:
-    dPtr<dUIListBox> m_list;
+    using FrameRelay::FrameRelay;
 };
 
 namespace {

@@ -1,6 +1,7 @@
 #include "dUIScroll.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
@@ -30,35 +31,19 @@ int ThumbForOffset(int64_t range, int64_t hiddenExtent, int offset) {
 
 } // namespace
 
-class dUIScroll::U1 : public dUIImage::dUIEventFun {
+class dUIScroll::U1 : public EventRelay<dUIScroll, &dUIScroll::OnVerticalThumbEvent> {
 public:
-    explicit U1(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        m_scroll->OnVerticalThumbEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
-class dUIScroll::U2 : public dUIImage::dUIEventFun {
+class dUIScroll::U2 : public EventRelay<dUIScroll, &dUIScroll::OnHorizontalThumbEvent> {
 public:
-    explicit U2(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        m_scroll->OnHorizontalThumbEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
-class dUIScroll::U3 : public dUIImage::dUIEventFun {
+class dUIScroll::U3 : public EventRelay<dUIScroll, &dUIScroll::OnPartEvent> {
 public:
-    explicit U3(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_scroll->OnPartEvent(std::move(event)); }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
 dUIScroll::dUIScroll(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
