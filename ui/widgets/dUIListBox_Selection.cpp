@@ -1,6 +1,7 @@
 #include "dUIListBox.h"
 
 #include "EventRelay.h"
+#include "IsOneOf.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
@@ -21,16 +22,11 @@ const char* const kSelectionSkin =
 const char* const kHoverSkin =
     "列表移入1,列表移入2,列表移入3,列表移入4,列表移入5,列表移入6,列表移入7,列表移入8,列表移入9";
 
-const char* const kStyles[] = {
-    "ShowTitle",         "ShowSelection",     "ShowBackImage", "CanDrag",       "SelectPerTab",
-    "TitleCanDrag",      "AutoSetSize",       "AutoEnterLine", "ShowVScroll",   "ShowHScroll",
-    "AlwaysShowVScroll", "AlwaysShowHScroll", "VScrollMirror", "HScrollMirror",
-};
-
-bool IsScrollStyle(const String& name) {
-    return name.Equals("ShowVScroll") || name.Equals("ShowHScroll") ||
-           name.Equals("AlwaysShowVScroll") || name.Equals("AlwaysShowHScroll") ||
-           name.Equals("VScrollMirror") || name.Equals("HScrollMirror");
+// The scroll view's bar styles and the list box's own.
+bool IsListStyle(const String& name) {
+    return dUIScroll::IsBarStyle(name) ||
+           IsOneOf(name, {"ShowTitle", "ShowSelection", "ShowBackImage", "CanDrag", "SelectPerTab",
+                          "TitleCanDrag", "AutoSetSize", "AutoEnterLine"});
 }
 
 } // namespace
@@ -258,10 +254,7 @@ void dUIListBox::QueueBackImageRefresh() {
 // ---- Styles -------------------------------------------------------------------------------------
 
 void dUIListBox::SetStyle(String name, bool on) {
-    bool known = false;
-    for (const char* style : kStyles)
-        known = known || (!name.IsNull() && name.Equals(style));
-    if (!known || GetStyle(name) == on)
+    if (!IsListStyle(name) || GetStyle(name) == on)
         return;
     dPtr<dUIListBox> self(this);
     dUIImage::SetStyle(name, on);
@@ -287,7 +280,7 @@ void dUIListBox::SetStyle(String name, bool on) {
                     cells.At(c)->GetContent()->SetStyle("AutoEnterLine", on);
         }
         RequestRelayout(nullptr);
-    } else if (IsScrollStyle(name)) {
+    } else if (dUIScroll::IsBarStyle(name)) {
         // The single column spans the viewport again.
         if (GetColumnCount() == 1)
             SetColumnWidth(0, 0);
@@ -299,7 +292,7 @@ void dUIListBox::SetStyle(String name, bool on) {
 }
 
 bool dUIListBox::GetStyle(String name) {
-    if ((name.Equals("ShowVScroll") || name.Equals("ShowHScroll")) && m_scrollView)
+    if (dUIScroll::IsShowBarStyle(name) && m_scrollView)
         return m_scrollView->GetStyle(name);
     return dUIImage::GetStyle(name);
 }

@@ -75,9 +75,9 @@ dUIScroll::dUIScroll(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
     dPtr<dRect> thumbOffset = GetImageSetOrEmpty()->GetRect(kThumbOffsetPart);
     m_thumbOffsetX = thumbOffset->Left();
     m_thumbOffsetY = thumbOffset->Top();
-    SetStyle(kShowH, true);
-    SetStyle(kShowV, true);
-    SetStyle(kWheel, true);
+    SetStyle(kShowHScroll, true);
+    SetStyle(kShowVScroll, true);
+    SetStyle(kCanMouseWheel, true);
 }
 
 dUIScroll::~dUIScroll() = default;
@@ -139,9 +139,8 @@ dPtr<dUIImage> dUIScroll::GetSelf() {
 }
 
 void dUIScroll::SetStyle(String name, bool on) {
-    const bool bar = name.Equals(kShowH) || name.Equals(kShowV) || name.Equals(kAlwaysH) ||
-                     name.Equals(kAlwaysV) || name.Equals(kMirrorH) || name.Equals(kMirrorV);
-    if (!bar && !name.Equals(kWheel))
+    const bool bar = IsBarStyle(name);
+    if (!bar && !name.Equals(kCanMouseWheel))
         return;
     dUIImage::SetStyle(name, on);
     if (bar)
@@ -152,7 +151,7 @@ void dUIScroll::OnWheel(int delta) {
     // The listener may dispose the view between the two events.
     const dPtr<dUIScroll> self(this);
     Fire(UIEVENT_WHEEL, delta, 0);
-    if (IsDisposed() || !HasParts() || !GetStyle(kWheel))
+    if (IsDisposed() || !HasParts() || !GetStyle(kCanMouseWheel))
         return;
     ScrollTo(m_client->GetX(), ClampToInt(m_client->GetY() - kWheelStep * delta));
     Fire(UIEVENT_SCROLL, 0, delta);

@@ -1,6 +1,7 @@
 #include "dUISuperText.h"
 
 #include "EventRelay.h"
+#include "IsOneOf.h"
 #include "dUIConfig.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
@@ -132,22 +133,10 @@ void dUISuperText::SetSize(int width, int height) {
 
 void dUISuperText::SetImageList(String) {}
 
-namespace {
-
-bool IsLabelStyle(const String& name) {
-    static const char* const names[] = {"NoSign",      "AutoEnterLine", "AutoSetSize",
-                                        "PassWord",    "CanEdit",       "AutoLimitTextLength",
-                                        "CanInputAND", "MultiLine"};
-    if (name.IsNull())
-        return false;
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* known) { return name.Equals(known); });
-}
-
-} // namespace
-
 void dUISuperText::SetStyle(String name, bool on) {
-    if (!IsLabelStyle(name) || GetStyle(name) == on)
+    if (!IsOneOf(name, {"NoSign", "AutoEnterLine", "AutoSetSize", "PassWord", "CanEdit",
+                        "AutoLimitTextLength", "CanInputAND", "MultiLine"}) ||
+        GetStyle(name) == on)
         return;
     dUIImage::SetStyle(name, on);
     if (name.Equals("AutoSetSize") || name.Equals("AutoEnterLine"))
