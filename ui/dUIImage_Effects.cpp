@@ -2,11 +2,11 @@
 // events.
 #include "dUIImage.h"
 
+#include "ClampToInt.h"
 #include "EventRelay.h"
 #include "dUIColorTransform.h"
 #include "dUIImageRoot.h"
 
-#include <climits>
 #include <cstdint>
 
 // One flash tick per timer tick.
@@ -140,7 +140,7 @@ void dUIImage::OnFlashTick(dPtr<dObject>, int) {
         m_flashRemaining -= int(passed);
         elapsed -= passed * cycle;
     }
-    m_flashElapsed = elapsed > INT_MAX ? INT_MAX : int(elapsed);
+    m_flashElapsed = ClampToInt(elapsed);
     // Fading in up to the period, out over the second half of the cycle.
     const int64_t rising = elapsed <= period ? elapsed : cycle - elapsed;
     SetAlphaF(float(rising) / float(period));
