@@ -15,6 +15,10 @@
 
 ControlWindow* g_browserHost = nullptr;
 
+_dInterface* Platform() {
+    return static_cast<_dInterface*>(g_interface);
+}
+
 BEGIN_MESSAGE_MAP(CVostrelDlg, CDialog)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()

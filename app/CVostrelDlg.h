@@ -3,6 +3,7 @@
 #include "Afx.h"
 
 struct ControlWindow;
+class _dInterface;
 
 // The launcher's one window: a modal dialog whose client area the system never paints. Its
 // creation builds the skinned UI, the back buffer it is drawn into and the browser's pop-up,
@@ -41,6 +42,9 @@ private:
 
 // The pop-up window with the browser; null when its window class could not be registered.
 extern ControlWindow* g_browserHost;
+
+// g_interface as the Windows platform that the dialog's creation installs.
+_dInterface* Platform();
 
 // The switch to the in-game layout with the chosen server; once while g_inGame stays set.
 // Answers 0.

@@ -9,14 +9,6 @@
 #include "LauncherState.h"
 #include "_dInterface.h"
 
-namespace {
-
-_dInterface* Platform() {
-    return static_cast<_dInterface*>(g_interface);
-}
-
-} // namespace
-
 void CVostrelDlg::OnTimer(UINT_PTR id) {
     const AddressWatchResult watch = WatchAddress(GetControlWindowUrl(g_browserHost), g_inGame);
     if (watch.action == AddressWatchAction::LeaveGame)

@@ -13,10 +13,6 @@
 
 namespace {
 
-_dInterface* Platform() {
-    return static_cast<_dInterface*>(g_interface);
-}
-
 void MarkDirty(const LayoutRect& rect) {
     Platform()->Update(MakePtr<dRect>(rect.left, rect.top, rect.right, rect.bottom));
 }

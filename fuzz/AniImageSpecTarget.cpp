@@ -4,6 +4,7 @@
 // frames, any other list one frame per part; more than 4096 make none), exactly frame 0 shows
 // after the list is set, and at most one frame shows after every step.
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"
 #include "_dTimer.h"
@@ -73,16 +74,14 @@ int VisibleFrames(const dPtr<dUIAniImageBox>& box) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     World& world = TheWorld();
-    size_t pos = 0;
-    auto byte = [&] { return pos < size ? data[pos++] : uint8_t(0); };
-    const int interval = int(int8_t(byte())) * 4;
-    const uint8_t options = byte();
-    const int steps = byte() % 32;
+    FuzzInput in(data, size);
+    const int interval = in.SignedByte() * 4;
+    const uint8_t options = in.Byte();
+    const int steps = in.Byte() % 32;
     uint8_t deltas[32] = {};
     for (int i = 0; i < steps; ++i)
-        deltas[i] = byte();
-    const std::string spec(reinterpret_cast<const char*>(data + std::min(pos, size)),
-                           size - std::min(pos, size));
+        deltas[i] = in.Byte();
+    const std::string spec = in.Rest();
 
     const dPtr<dUIImageRoot> root = world.system->GetRoot();
     root->GetConfig()->frameInterval = interval;

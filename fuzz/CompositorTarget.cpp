@@ -8,20 +8,13 @@
 #include "Compositor.h"
 #include "CompositorOracle.h"
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at{0};
-    uint8_t Byte() { return at < size ? data[at++] : 0; }
-    int32_t Signed() { return int8_t(Byte()); }
-};
 
 // Mostly whole runs of one kind, as skin images have them; some of every alpha.
 uint32_t Pixel(uint8_t b) {
@@ -33,15 +26,15 @@ uint32_t Pixel(uint8_t b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Reader in{data, size};
+    FuzzInput in(data, size);
     const int32_t srcW = in.Byte() % 40 + 1, srcH = in.Byte() % 40 + 1;
     const int32_t dstW = in.Byte() % 48 + 1, dstH = in.Byte() % 48 + 1;
     PixelRect d, s, clip;
     for (PixelRect* r : {&d, &s, &clip}) {
-        r->left = in.Signed();
-        r->top = in.Signed();
-        r->right = in.Signed();
-        r->bottom = in.Signed();
+        r->left = in.SignedByte();
+        r->top = in.SignedByte();
+        r->right = in.SignedByte();
+        r->bottom = in.SignedByte();
     }
     const uint8_t flags = in.Byte();
     const bool clipped = flags & 1, recorded = flags & 2, cleared = flags & 4, self = flags & 8;

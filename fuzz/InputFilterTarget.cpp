@@ -1,5 +1,5 @@
 // The edit box's input filter. Input: one byte of rules (1 "NumberOnly", 2 "NumberAutoSplit",
-// 4 "CanEnterLine"), four little-endian int32 values (length limit, smallest and largest
+// 4 "CanEnterLine"), four big-endian int32 values (length limit, smallest and largest
 // value, selection end), then the typed text.
 //
 // Checked: never longer than a length limit; no line feed character without "CanEnterLine"; with
@@ -7,23 +7,14 @@
 // their places, and without a length limit a value within the range; without any rule the text
 // is kept as typed.
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
 #include "dUIEditBox.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace {
-
-int32_t ReadInt(const uint8_t* data) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | data[i];
-    int32_t result;
-    std::memcpy(&result, &value, sizeof result);
-    return result;
-}
 
 // The number's digits read with saturation well outside the int32 range.
 int64_t ValueOf(const std::string& digits, bool negative) {
@@ -69,16 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 17)
         return 0;
     PlatformForFuzzing();
+    FuzzInput in(data, size);
     dUIEditBox::InputRules rules;
-    rules.numberOnly = (data[0] & 1) != 0;
-    rules.numberAutoSplit = (data[0] & 2) != 0;
-    rules.canEnterLine = (data[0] & 4) != 0;
-    const int32_t limit = ReadInt(data + 1);
+    const uint8_t flags = in.Byte();
+    rules.numberOnly = (flags & 1) != 0;
+    rules.numberAutoSplit = (flags & 2) != 0;
+    rules.canEnterLine = (flags & 4) != 0;
+    const int limit = in.Int32();
     rules.maxLength = limit < 0 ? -1 : limit;
-    rules.minValue = ReadInt(data + 5);
-    rules.maxValue = ReadInt(data + 9);
-    const int selectionEnd = ReadInt(data + 13);
-    const String typed(std::string(reinterpret_cast<const char*>(data) + 17, size - 17));
+    rules.minValue = in.Int32();
+    rules.maxValue = in.Int32();
+    const int selectionEnd = in.Int32();
+    const String typed(in.Rest());
 
     const String kept = dUIEditBox::ApplyInputRules(typed, rules, selectionEnd);
     FUZZ_CHECK(!kept.IsNull());

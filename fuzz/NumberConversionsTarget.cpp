@@ -1,6 +1,7 @@
 // The number conversions of the text services. Input: a 32-bit integer, a radix byte and a
-// 32-bit float (little-endian, 9 bytes in all), then a text to parse.
+// 32-bit float (big-endian, 9 bytes in all), then a text to parse.
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "Integer.h"
 #include "PlatformForFuzzing.h"
 
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-template <class T> T Read(const uint8_t* data) {
-    T value;
-    std::memcpy(&value, data, sizeof value);
-    return value;
-}
 
 void CheckInteger(dInterface& platform, int value, int radix) {
     char expected[16];
@@ -72,9 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dInterface& platform = PlatformForFuzzing();
     if (size < 9)
         return 0;
-    CheckInteger(platform, Read<int32_t>(data), data[4]);
-    CheckFloat(platform, Read<float>(data + 5));
-    const std::string text(reinterpret_cast<const char*>(data + 9), size - 9);
+    FuzzInput in(data, size);
+    const int value = in.Int32();
+    CheckInteger(platform, value, in.Byte());
+    const uint32_t bits = in.Uint32();
+    float number;
+    std::memcpy(&number, &bits, sizeof number);
+    CheckFloat(platform, number);
+    const std::string text = in.Rest();
     CheckParsing(platform, text.substr(0, text.find('\0')));
     return 0;
 }

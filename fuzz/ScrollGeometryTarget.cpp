@@ -6,6 +6,7 @@
 // check the arithmetic on the way.
 #include "ClampToInt.h"
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
@@ -15,23 +16,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-class Reader {
+class Reader : public FuzzInput {
 public:
-    Reader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool Empty() const { return m_pos >= m_size; }
-    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    int Int() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(Byte()) << (8 * i);
-        int result;
-        std::memcpy(&result, &v, sizeof result);
-        return result;
-    }
+    using FuzzInput::FuzzInput;
     // Lengths are small or beyond the platform's pixel cap once multiplied by a thickness, so
     // no input makes the tile images allocate much.
     int Length() {
@@ -43,11 +33,6 @@ public:
         return kFar[kind % 8];
     }
     int Thickness() { return Byte() & 63; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos{0};
 };
 
 const char* const kStyles[] = {"ShowVScroll",       "ShowHScroll",   "AlwaysShowVScroll",
@@ -166,20 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int64_t W = scroll->GetWidth(), H = scroll->GetHeight();
             const int64_t barW = vTrack->IsVisible() ? Part(scroll, 1)->GetWidth() : 0;
             const int64_t barH = hTrack->IsVisible() ? Part(scroll, 3)->GetHeight() : 0;
-            const int x = in.Int();
-            scroll->ScrollTo(x, in.Int());
+            const int x = in.Int32();
+            scroll->ScrollTo(x, in.Int32());
             // Content that fits stays at 0; other content stops at its far edge.
             FUZZ_CHECK(client->GetX() >= std::min(0, ClampToInt(W - barW - client->GetWidth())));
             FUZZ_CHECK(client->GetY() >= std::min(0, ClampToInt(H - barH - client->GetHeight())));
             break;
         }
         case 5:
-            scroll->OnWheel(in.Int());
+            scroll->OnWheel(in.Int32());
             break;
         case 6: {
             const dPtr<dUIImage> thumb = in.Byte() & 1 ? vThumb : hThumb;
-            const int dx = in.Int();
-            thumb->OnDrag(dx, in.Int());
+            const int dx = in.Int32();
+            thumb->OnDrag(dx, in.Int32());
             break;
         }
         case 7: { // an arrow or a track pressed and released
@@ -194,8 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 9: {
-            const int y = in.Int();
-            scroll->ScrollIntoView(0, y, in.Int());
+            const int y = in.Int32();
+            scroll->ScrollIntoView(0, y, in.Int32());
             break;
         }
         case 10:

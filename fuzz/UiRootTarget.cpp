@@ -11,6 +11,7 @@
 // inputs that leave memory behind), and the root's layers and lists must be back where they
 // started.
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"
 #include "dUIImageRoot.h"
@@ -28,17 +29,9 @@ namespace {
 
 uint32_t g_clock = 1000;
 
-class Input {
+class Input : public FuzzInput {
 public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool Empty() const { return m_pos >= m_size; }
-    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    int Int32() {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value = value << 8 | Byte();
-        return static_cast<int>(value);
-    }
+    using FuzzInput::FuzzInput;
     // Mostly small values, sometimes the extremes.
     int Number() {
         const uint8_t kind = Byte();
@@ -50,14 +43,9 @@ public:
         case 2:
             return Int32();
         default:
-            return static_cast<int8_t>(Byte());
+            return SignedByte();
         }
     }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos{0};
 };
 
 // Pool keys from -15 to 15: the toolkit's own parts use some of them (9 the drag icon's, 10 the
@@ -304,7 +292,7 @@ State& TheState() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     State& s = TheState();
     Input in(data, size);
-    g_clock = static_cast<uint32_t>(in.Int32());
+    g_clock = in.Uint32();
     // Two empty frame steps at the input's clock: the first frame delta is 0, whatever the
     // previous input's clock was.
     s.root->OnFrame();
@@ -331,7 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 4: {
             const uint8_t kind = in.Byte();
-            s.Frame(kind & 1 ? static_cast<uint32_t>(in.Int32()) : kind);
+            s.Frame(kind & 1 ? in.Uint32() : kind);
             break;
         }
         case 5: {

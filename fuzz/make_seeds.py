@@ -91,11 +91,11 @@ def service_seeds():
 
 
 def number_seeds():
-    """A 32-bit integer, a radix byte, a 32-bit float (all little-endian), then a text."""
+    """A 32-bit integer, a radix byte, a 32-bit float (all big-endian), then a text."""
     cases = [(0, 10, 0.0, b"0"), (-1, 16, -1.5, b"  -123abc"), (255, 16, 3.4028235e38, b"+42"),
              (-2147483648, 10, 1e-45, b"-2147483649"), (2147483647, 8, float("inf"), b"1e40"),
              (10, 2, float("nan"), b"nan"), (7, 0, 0.1, b"0x1F"), (3, 36, -0.0, b"\t\n 12.5e-3x")]
-    return {"numbers%d" % i: struct.pack("<iBf", n, radix, f) + text
+    return {"numbers%d" % i: struct.pack(">iBf", n, radix, f) + text
             for i, (n, radix, f, text) in enumerate(cases)}
 
 
@@ -246,7 +246,7 @@ def scroll_geometry_seeds():
     def far(k):
         return bytes([224 + k])
     def i32(v):
-        return struct.pack("<i", v)
+        return struct.pack(">i", v)
     def size_view(w, h):
         return b"\x00" + w + h
     def size_client(w, h):
@@ -305,10 +305,10 @@ def image_list_seeds():
 
 def input_filter_seeds():
     """Edit-box filter inputs: a rules byte (1 numbers only, 2 digit grouping, 4 line feeds
-    allowed), four little-endian int32 values (length limit, smallest and largest value,
+    allowed), four big-endian int32 values (length limit, smallest and largest value,
     selection end), then the typed text."""
     def case(rules, text, limit=-1, low=-2**31, high=2**31 - 1, end=0):
-        return struct.pack("<Biiii", rules, limit, low, high, end) + text.encode()
+        return struct.pack(">Biiii", rules, limit, low, high, end) + text.encode()
 
     return {
         "letters_in_number": case(1, "12ab-3"),

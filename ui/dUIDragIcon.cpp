@@ -3,6 +3,7 @@
 #include "ClampToInt.h"
 #include "EventRelay.h"
 #include "FactoryPart.h"
+#include "IsOneOf.h"
 #include "dByteArray.h"
 #include "dUIEvent.h"
 #include "dUIImageBox.h"
@@ -21,13 +22,7 @@ const char* const kContentOffset = "图标内容偏移";
 constexpr int kLabelAlign = UIALIGN_RIGHT | UIALIGN_BOTTOM;
 
 bool IsKeptStyle(const String& name) {
-    if (name.IsNull())
-        return false;
-    for (const char* kept :
-         {"CopyDrag", "ShowBackImage", "CanDrag", "Select", "AlwaysShowCoolImage"})
-        if (name.Equals(kept))
-            return true;
-    return false;
+    return IsOneOf(name, {"CopyDrag", "ShowBackImage", "CanDrag", "Select", "AlwaysShowCoolImage"});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "dUIGroup.h"
 
+#include "IsOneOf.h"
+
 dUIGroup::dUIGroup(dPtr<dUIImage> parent) : dUITileImageT9(std::move(parent)) {
     const ConstructionHold hold(this);
     SetType(UITYPE_GROUP);
@@ -19,7 +21,7 @@ void dUIGroup::SetMouseEnabled(bool on) {
 }
 
 void dUIGroup::SetStyle(String name, bool on) {
-    if (!name.Equals("ShowCloseButton") && !name.Equals("CanDrag"))
+    if (!IsOneOf(name, {"ShowCloseButton", "CanDrag"}))
         return;
     if (GetStyle(name) != on)
         dUITileImageT9::SetStyle(name, on);

@@ -362,6 +362,8 @@ private:
     // Disposal: the root's hover-fade entry, a waiting tooltip call and queued one-shot work of
     // this widget hold it for frames that, on a platform without ticks, never come.
     void LetGoOfRoot(const dPtr<dUIImageRoot>& root);
+    // What both direct loads end in (U6, U7): the widget's one bitmap is applied.
+    void ApplyDirectLoad();
 
     // FitToChildren is resizing this widget; a call reached from inside that resize does
     // nothing (a fill-parent child at x > 0 would otherwise grow the parent without end).

@@ -20,16 +20,9 @@ public:
     using EventRelay::EventRelay;
 };
 
-class dUIImageRoot::U4 : public dInterface::dTimerFunction {
+class dUIImageRoot::U4 : public TimerRelay<dUIImageRoot, &dUIImageRoot::OnFrame> {
 public:
-    explicit U4(dPtr<dUIImageRoot> root) : m_root(std::move(root)) {}
-    void OnTimer(dPtr<dObject>, int) override {
-        dPtr<dUIImageRoot> root = m_root;
-        root->OnFrame();
-    }
-
-private:
-    dPtr<dUIImageRoot> m_root;
+    using TimerRelay::TimerRelay;
 };
 
 // The root sprite's event handler: the platform's wheel event turns the wheel.

@@ -1,6 +1,7 @@
 #include "dUIImageRoot.h"
 
 #include "ClampToInt.h"
+#include "dUIScroll.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +25,7 @@ bool Passes(dUIImage& node, int mode, const dPtr<dUIImage>& target) {
     case kAny:
         return true;
     case kTakesWheel:
-        return (node.GetType() == UITYPE_SCROLL && node.GetStyle("ShowVScroll")) ||
+        return (node.GetType() == UITYPE_SCROLL && node.GetStyle(dUIScroll::kShowVScroll)) ||
                node.GetWheelEnabled();
     case kIsTarget:
         return &node == target.Get();

@@ -2,23 +2,17 @@
 // events.
 #include "dUIImage.h"
 
+#include "ClampToInt.h"
+#include "EventRelay.h"
 #include "dUIColorTransform.h"
 #include "dUIImageRoot.h"
 
-#include <climits>
 #include <cstdint>
 
 // One flash tick per timer tick.
-class dUIImage::U8 : public dInterface::dTimerFunction {
+class dUIImage::U8 : public TimerRelay<dUIImage, &dUIImage::OnFlashTick> {
 public:
-    explicit U8(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    void OnTimer(dPtr<dObject> timer, int count) override {
-        const dPtr<dUIImage> widget = m_widget;
-        widget->OnFlashTick(std::move(timer), count);
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+    using TimerRelay::TimerRelay;
 };
 
 // ---- Opacity and colour -------------------------------------------------------------------------
@@ -146,7 +140,7 @@ void dUIImage::OnFlashTick(dPtr<dObject>, int) {
         m_flashRemaining -= int(passed);
         elapsed -= passed * cycle;
     }
-    m_flashElapsed = elapsed > INT_MAX ? INT_MAX : int(elapsed);
+    m_flashElapsed = ClampToInt(elapsed);
     // Fading in up to the period, out over the second half of the cycle.
     const int64_t rising = elapsed <= period ? elapsed : cycle - elapsed;
     SetAlphaF(float(rising) / float(period));

@@ -3,6 +3,7 @@
 // splitters that widget classes read their own lists with.
 #include "dUIImage.h"
 
+#include "EventRelay.h"
 #include "dByteArray.h"
 #include "dCompleteCallback.h"
 #include "dUIColorTransform.h"
@@ -128,28 +129,14 @@ private:
     dPtr<dVector<dPtr<dUIImageBitmapData>>> m_slots;
 };
 
-namespace {
-
-// The direct loads (shared bitmap, bytes) apply the widget's one bitmap when done.
-class DirectLoadDone : public dInterface::dLoadFunction {
+// The direct loads (shared bitmap, bytes).
+class dUIImage::U6 : public LoadRelay<dUIImage, &dUIImage::ApplyDirectLoad> {
 public:
-    explicit DirectLoadDone(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    void OnComplete(dPtr<dObject>) override {
-        const dPtr<dUIImage> widget = m_widget;
-        widget->ApplyLoadedImages(String(), widget->GetBitmaps());
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+    using LoadRelay::LoadRelay;
 };
-
-} // namespace
-
-class dUIImage::U6 : public DirectLoadDone {
-    using DirectLoadDone::DirectLoadDone;
-};
-class dUIImage::U7 : public DirectLoadDone {
-    using DirectLoadDone::DirectLoadDone;
+class dUIImage::U7 : public LoadRelay<dUIImage, &dUIImage::ApplyDirectLoad> {
+public:
+    using LoadRelay::LoadRelay;
 };
 
 // ---- Image lists --------------------------------------------------------------------------------
@@ -405,6 +392,10 @@ void dUIImage::LoadBitmapFrom(dPtr<dBitmapData> source) {
     bitmap->Assign(std::move(source));
     SetBitmap(bitmap);
     MakePtr<U6>(self)->OnComplete(nullptr);
+}
+
+void dUIImage::ApplyDirectLoad() {
+    ApplyLoadedImages(String(), GetBitmaps());
 }
 
 // ---- Rotation -----------------------------------------------------------------------------------

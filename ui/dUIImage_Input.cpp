@@ -2,6 +2,7 @@
 // platform's codes, the press, drag and hover state machine, and the event operations that
 // widget classes replace.
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "GetTimer.h"
 #include "dUIImage.h"
 #include "dUIImageRoot.h"
@@ -11,58 +12,29 @@
 // ---- Handler objects ----------------------------------------------------------------------------
 
 // The mouse handler (the button, over and out codes).
-class dUIImage::U15 : public dInterface::dSpriteFunction {
+class dUIImage::U15 : public SpriteMouseRelay<dUIImage, &dUIImage::DispatchMouse> {
 public:
-    explicit U15(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
-        // Held here: the widget may drop this handler while it runs.
-        const dPtr<dUIImage> widget = m_widget;
-        return widget->DispatchMouse(std::move(sprite), code, x, y);
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+    using SpriteMouseRelay::SpriteMouseRelay;
 };
 
-namespace {
-
-// What the three move handlers share: the pointer goes to the widget's tracked-move processing.
-class TrackedMoveHandler : public dInterface::dSpriteFunction {
+// The move handlers, installed while the left button is held (U10), the right (U9), and for
+// good (U12, trackMouseAlways).
+class dUIImage::U10 : public SpriteMouseRelay<dUIImage, &dUIImage::ProcessTrackedMove> {
 public:
-    explicit TrackedMoveHandler(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    int OnMouse(dPtr<dObject> sprite, int code, int x, int y) override {
-        const dPtr<dUIImage> widget = m_widget;
-        return widget->ProcessTrackedMove(std::move(sprite), code, x, y);
-    }
-
-private:
-    dPtr<dUIImage> m_widget;
+    using SpriteMouseRelay::SpriteMouseRelay;
 };
-
-} // namespace
-
-// Installed while the left button is held (U10), the right (U9), and for good (U12,
-// trackMouseAlways).
-class dUIImage::U10 : public TrackedMoveHandler {
-    using TrackedMoveHandler::TrackedMoveHandler;
-};
-class dUIImage::U9 : public TrackedMoveHandler {
-    using TrackedMoveHandler::TrackedMoveHandler;
-};
-class dUIImage::U12 : public TrackedMoveHandler {
-    using TrackedMoveHandler::TrackedMoveHandler;
-};
-
-class dUIImage::U11 : public dInterface::dSpriteFunction {
+class dUIImage::U9 : public SpriteMouseRelay<dUIImage, &dUIImage::ProcessTrackedMove> {
 public:
-    explicit U11(dPtr<dUIImage> widget) : m_widget(std::move(widget)) {}
-    int OnKey(dPtr<dObject> sprite, int code, int key, String text) override {
-        const dPtr<dUIImage> widget = m_widget;
-        return widget->DispatchKey(std::move(sprite), code, key, std::move(text));
-    }
+    using SpriteMouseRelay::SpriteMouseRelay;
+};
+class dUIImage::U12 : public SpriteMouseRelay<dUIImage, &dUIImage::ProcessTrackedMove> {
+public:
+    using SpriteMouseRelay::SpriteMouseRelay;
+};
 
-private:
-    dPtr<dUIImage> m_widget;
+class dUIImage::U11 : public SpriteKeyRelay<dUIImage, &dUIImage::DispatchKey> {
+public:
+    using SpriteKeyRelay::SpriteKeyRelay;
 };
 
 // ---- Options ------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "dUIWaitPannel.h"
 
+#include "EventRelay.h"
 #include "FactoryPart.h"
 #include "dUIAniImageBox.h"
 #include "dUIImageRoot.h"
@@ -11,18 +12,9 @@ constexpr int kShade = static_cast<int>(0x80000000u);
 
 } // namespace
 
-class dUIWaitPannel::U1 : public dUIImageRoot::FrameEventFun {
+class dUIWaitPannel::U1 : public FrameRelay<dUIWaitPannel, &dUIWaitPannel::DrawBackdrop> {
 public:
-    explicit U1(dPtr<dUIWaitPannel> panel) : m_panel(std::move(panel)) {}
-    void Run() override {
-        dPtr<dUIWaitPannel> panel = m_panel;
-        panel->DrawBackdrop();
-    }
-
-    const dUIImage* GetWidget() const override { return m_panel.Get(); }
-
-private:
-    dPtr<dUIWaitPannel> m_panel;
+    using FrameRelay::FrameRelay;
 };
 
 dUIWaitPannel::dUIWaitPannel(dPtr<dUIImage> parent) : dUIImageBox(std::move(parent)) {

@@ -3,6 +3,8 @@
 #include "ClampToInt.h"
 #include "EventRelay.h"
 #include "FactoryPart.h"
+#include "ImageListText.h"
+#include "IsOneOf.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -22,16 +24,6 @@ const char* const kDefaultImages =
 const char* const kUntitled = "未标题窗口";
 constexpr int kFramePieces = 9;
 constexpr int kImageEntries = 13;
-
-String Join(const dVector<String>& parts, int from, int to) {
-    String joined("");
-    for (int i = from; i < to; ++i) {
-        if (i > from)
-            joined.Append(",");
-        joined.Append(parts.At(i));
-    }
-    return joined;
-}
 
 } // namespace
 
@@ -125,9 +117,10 @@ String dUIWindow::GetDefaultImageList() {
 void dUIWindow::SetImage(String spec) {
     dPtr<dUIWindow> self(this);
     dPtr<dVector<String>> entries = SplitList(spec, kImageEntries, true);
-    dUITileImageT9::SetImage(Join(*entries, 0, kFramePieces));
+    dUITileImageT9::SetImage(JoinListEntries(*entries, 0, kFramePieces));
     if (m_closeButton)
-        m_closeButton->SetImageList(Join(*entries, kFramePieces, kImageEntries));
+        m_closeButton->SetImageList(
+            JoinListEntries(*entries, kFramePieces, kImageEntries - kFramePieces));
 }
 
 void dUIWindow::SetText(String text) {
@@ -169,7 +162,7 @@ void dUIWindow::SetMouseEnabled(bool on) {
 }
 
 void dUIWindow::SetStyle(String name, bool on) {
-    if (!name.Equals("ShowCloseButton") && !name.Equals("CanDrag"))
+    if (!IsOneOf(name, {"ShowCloseButton", "CanDrag"}))
         return;
     if (GetStyle(name) == on)
         return;

@@ -1,5 +1,7 @@
 #include "WideStringToInt.h"
 
+#include "ClampToInt.h"
+
 #include <climits>
 
 namespace {
@@ -26,7 +28,5 @@ int WideStringToInt(std::wstring_view text) {
         if (magnitude > limit)
             magnitude = limit;
     }
-    if (negative)
-        return magnitude >= limit ? INT_MIN : static_cast<int>(-magnitude);
-    return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
+    return ClampToInt(negative ? -magnitude : magnitude);
 }

@@ -1,5 +1,8 @@
 #include "NumberText.h"
 
+#include "ClampToInt.h"
+
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,15 +29,13 @@ int ParseInt(const char* text) {
         negative = *p++ == '-';
     // Accumulated as a magnitude that stops growing just past the 32-bit range, so any number
     // of digits is read without overflow.
-    const int64_t limit = int64_t{std::numeric_limits<int>::max()} + 1;
+    const int64_t limit = int64_t{INT_MAX} + 1;
     int64_t magnitude = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         if (magnitude < limit)
             magnitude = magnitude * 10 + (*p - '0');
     }
-    if (negative)
-        return magnitude >= limit ? std::numeric_limits<int>::min() : static_cast<int>(-magnitude);
-    return magnitude >= limit ? std::numeric_limits<int>::max() : static_cast<int>(magnitude);
+    return ClampToInt(negative ? -magnitude : magnitude);
 }
 
 float ParseFloat(const char* text) {

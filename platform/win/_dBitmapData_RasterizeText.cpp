@@ -1,10 +1,10 @@
 #include "_dBitmapData.h"
 
+#include "ClampToInt.h"
 #include "TextConversion.h"
 #include "TextFace.h"
 
-#include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -57,8 +57,7 @@ void _dBitmapData::RasterizeText(String text) {
     if (units.empty())
         return;
     // A line too wide for an int32 is far above the pixel cap: it gets no pixels either way.
-    const int64_t lineWidth = std::min<int64_t>(kCellWidth * int64_t(units.size()), INT32_MAX);
-    Resize(int32_t(lineWidth), kLineHeight, 0);
+    Resize(ClampToInt(kCellWidth * int64_t(units.size())), kLineHeight, 0);
 
     FT_Face face = TextFace::Get();
     if (!face || !pixels)

@@ -1,6 +1,7 @@
 #include "dUIAniImageBox.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "dUIAniImageBoxObj.h"
 #include "dUIColorTransform.h"
 #include "dUIConfig.h"
@@ -20,35 +21,19 @@ int CountIn(const String& part) {
 
 } // namespace
 
-class dUIAniImageBox::U1 : public dUIImageRoot::FrameEventFun {
+class dUIAniImageBox::U1 : public FrameRelay<dUIAniImageBox, &dUIAniImageBox::OnFrame> {
 public:
-    explicit U1(dPtr<dUIAniImageBox> box) : m_box(std::move(box)) {}
-    // The step may end the loop and with it this object; the box is held on the stack.
-    void Run() override {
-        const dPtr<dUIAniImageBox> box = m_box;
-        box->OnFrame();
-    }
-
-private:
-    dPtr<dUIAniImageBox> m_box;
+    using FrameRelay::FrameRelay;
 };
 
-class dUIAniImageBox::U2 : public dUIImage::dUIEventFun {
+class dUIAniImageBox::U2 : public EventRelay<dUIAniImageBox, &dUIAniImageBox::OnFrameEvent> {
 public:
-    explicit U2(dPtr<dUIAniImageBox> box) : m_box(std::move(box)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_box->OnFrameEvent(std::move(event)); }
-
-private:
-    dPtr<dUIAniImageBox> m_box;
+    using EventRelay::EventRelay;
 };
 
-class dUIAniImageBox::U3 : public dUIImage::dUIEventFun {
+class dUIAniImageBox::U3 : public EventRelay<dUIAniImageBox, &dUIAniImageBox::OnFrameEvent> {
 public:
-    explicit U3(dPtr<dUIAniImageBox> box) : m_box(std::move(box)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_box->OnFrameEvent(std::move(event)); }
-
-private:
-    dPtr<dUIAniImageBox> m_box;
+    using EventRelay::EventRelay;
 };
 
 dUIAniImageBox::dUIAniImageBox(dPtr<dUIImage> parent)

@@ -25,23 +25,18 @@ void dUIButton::SetImageList(String list) {
     dPtr<dVector<String>> names = SplitList(ResolveOrDefault(std::move(list)), 36, true);
     const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage};
     for (int s = 0; s < 4; ++s)
-        states[s]->SetImageList(JoinListEntries(names, 9 * s, 9));
+        states[s]->SetImageList(JoinListEntries(*names, 9 * s, 9));
 }
 
 String dUIButton::GetDefaultImageList() {
     dPtr<dUIImageSet> atlas = GetImageSetOrEmpty();
     if (atlas->FindRect(kDefaultGroup, true))
         return atlas->GetGroup(kDefaultGroup);
-    String names("");
-    const char* const states[4] = {"按钮正常", "按钮发亮", "按钮按下", "按钮无效"};
-    for (int s = 0; s < 4; ++s)
-        for (int slice = 1; slice <= 9; ++slice) {
-            if (s > 0 || slice > 1)
-                names.Append(",");
-            names.Append(states[s]);
-            names.Append(slice);
-        }
-    return names;
+    dVector<String> names;
+    for (const char* state : {"按钮正常", "按钮发亮", "按钮按下", "按钮无效"})
+        for (int slice = 1; slice <= 9; ++slice)
+            names.Push(String(state).Concat(slice));
+    return JoinListEntries(names, 0, names.Count());
 }
 
 void dUIButton::BuildStateImages() {

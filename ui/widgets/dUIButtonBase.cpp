@@ -1,7 +1,9 @@
 #include "dUIButtonBase.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "ImageListText.h"
+#include "IsOneOf.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
@@ -27,13 +29,9 @@ bool Visible(const dPtr<dUIImage>& image) {
 
 } // namespace
 
-class dUIButtonBase::U1 : public dUIImage::dUIEventFun {
+class dUIButtonBase::U1 : public EventRelay<dUIButtonBase, &dUIButtonBase::OnStateImageEvent> {
 public:
-    explicit U1(dPtr<dUIButtonBase> button) : m_button(std::move(button)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_button->OnStateImageEvent(std::move(event)); }
-
-private:
-    dPtr<dUIButtonBase> m_button;
+    using EventRelay::EventRelay;
 };
 
 void dUIButtonBase::Init() {
@@ -135,17 +133,15 @@ void dUIButtonBase::SetMouseEnabled(bool on) {
 }
 
 void dUIButtonBase::SetStyle(String name, bool on) {
-    const bool autoSize = name.Equals(kAutoSetSize);
-    const bool animate = name.Equals(kAnimateLight);
-    if (!autoSize && !animate && !name.Equals(kAlwaysPushDown))
+    if (!IsOneOf(name, {kAutoSetSize, kAnimateLight, kAlwaysPushDown}))
         return;
     dUIImage::SetStyle(name, on);
-    if (autoSize) {
+    if (name.Equals(kAutoSetSize)) {
         SetCaptionAutoSize(on);
         // An image button takes its size from its images; its next text fits it.
         if (on && GetType() != UITYPE_IMAGE_BUTTON)
             FitToCaption();
-    } else if (animate) {
+    } else if (name.Equals(kAnimateLight)) {
         AnimateHover(on);
     }
 }
@@ -283,7 +279,7 @@ void dUIButtonBase::SetThreeSliceImageList(String list) {
     const dPtr<dUIImage> states[4] = {m_normalImage, m_hoverImage, m_pressedImage, m_disabledImage};
     for (int s = 0; s < 4; ++s)
         if (states[s])
-            states[s]->SetImageList(JoinListEntries(names, s, 3, 4));
+            states[s]->SetImageList(JoinListEntries(*names, s, 3, 4));
     if (m_normalImage)
         SetSize(m_normalImage->GetWidth(), m_normalImage->GetHeight());
 }

@@ -2,6 +2,7 @@
 
 #include "ClampToInt.h"
 #include "EventRelay.h"
+#include "IsOneOf.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageSet.h"
@@ -25,25 +26,12 @@ public:
 
 namespace {
 
-const char* const kStyles[] = {
-    "ShowVScroll",   "ShowHScroll",         "AlwaysShowVScroll", "AlwaysShowHScroll",
-    "VScrollMirror", "HScrollMirror",       "AutoEnterLine",     "CanEdit",
-    "PassWord",      "AutoLimitTextLength", "CanInputAND",       "MultiLine",
-    "NoSign",        "DownListButton",      "NumberOnly",        "NumberAutoSplit",
-    "CanEnterLine",  "AutoSetSize",
-};
-
+// The scroll view's bar styles and the box's own.
 bool IsEditStyle(const String& name) {
-    if (name.IsNull())
-        return false;
-    for (const char* style : kStyles)
-        if (name.Equals(style))
-            return true;
-    return false;
-}
-
-bool IsScrollBarStyle(const String& name) {
-    return name.Equals("ShowVScroll") || name.Equals("ShowHScroll");
+    return dUIScroll::IsBarStyle(name) ||
+           IsOneOf(name, {"AutoEnterLine", "CanEdit", "PassWord", "AutoLimitTextLength",
+                          "CanInputAND", "MultiLine", "NoSign", "DownListButton", "NumberOnly",
+                          "NumberAutoSplit", "CanEnterLine", "AutoSetSize"});
 }
 
 } // namespace
@@ -138,21 +126,21 @@ void dUIEditBox::SetStyle(String name, bool on) {
     if ((name.Equals("AutoSetSize") && on) || name.Equals("AutoEnterLine"))
         FitToText();
     if (name.Equals("CanEdit")) {
-        m_scroll->SetStyle("ShowVScroll", !on);
-        m_scroll->SetStyle("ShowHScroll", !on);
+        m_scroll->SetStyle(dUIScroll::kShowVScroll, !on);
+        m_scroll->SetStyle(dUIScroll::kShowHScroll, !on);
         m_textWidget->SetEditable(on);
         SetWheelEnabled(on);
         SetText(GetText());
     }
     bool value = on;
-    if (IsScrollBarStyle(name))
+    if (dUIScroll::IsShowBarStyle(name))
         value = on && !GetStyle("AutoSetSize") && !GetStyle("CanEdit");
     m_scroll->SetStyle(name, value);
     Layout();
 }
 
 bool dUIEditBox::GetStyle(String name) {
-    if (IsScrollBarStyle(name) && m_scroll)
+    if (dUIScroll::IsShowBarStyle(name) && m_scroll)
         return m_scroll->GetStyle(name);
     return dUIImage::GetStyle(name);
 }

@@ -3,6 +3,8 @@
 #include "String.h"
 #include "dUITileImageT9.h"
 
+#include <climits>
+
 class dUIEvent;
 class dUIImageButton;
 class dUIMenuComboBox;
@@ -28,8 +30,8 @@ public:
         bool numberAutoSplit{false};
         bool canEnterLine{false};
         int maxLength{-1}; // characters; -1: no limit
-        int minValue{-2147483647 - 1};
-        int maxValue{2147483647};
+        int minValue{INT_MIN};
+        int maxValue{INT_MAX};
     };
 
     // The parent must belong to a root's tree: the box reads the skin atlas.
@@ -107,8 +109,8 @@ private:
     dPtr<dUIMenuComboBox> m_dropMenu;
     int m_dropListMaxHeight{0};
     int m_maxLength{-1};
-    int m_maxValue{2147483647};
-    int m_minValue{-2147483647 - 1};
+    int m_maxValue{INT_MAX};
+    int m_minValue{INT_MIN};
 };
 
 // The edit box whose drop list opened last; emptied when that box is disposed.

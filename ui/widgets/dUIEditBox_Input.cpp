@@ -19,10 +19,12 @@ std::vector<String> Characters(const String& text) {
     return characters;
 }
 
-String Join(const std::vector<String>& characters, size_t begin, size_t end) {
+// The characters whose index `keep` accepts, as one text.
+template <class Keep> String KeepCharacters(const std::vector<String>& characters, Keep keep) {
     std::string bytes;
-    for (size_t i = begin; i < end && i < characters.size(); ++i)
-        bytes += characters[i].CStr();
+    for (size_t i = 0; i < characters.size(); ++i)
+        if (keep(i))
+            bytes += characters[i].CStr();
     return String(bytes);
 }
 
@@ -96,12 +98,8 @@ String dUIEditBox::ApplyInputRules(String typed, const InputRules& rules, int se
     }
 
     if (!rules.canEnterLine && text.IndexOf("\n") >= 0) {
-        std::vector<String> characters = Characters(text);
-        std::string kept;
-        for (const String& c : characters)
-            if (!c.Equals("\n"))
-                kept += c.CStr();
-        text = String(kept);
+        const std::vector<String> characters = Characters(text);
+        text = KeepCharacters(characters, [&](size_t i) { return !characters[i].Equals("\n"); });
     }
 
     if (rules.maxLength != -1) {
@@ -112,8 +110,8 @@ String dUIEditBox::ApplyInputRules(String typed, const InputRules& rules, int se
             const int excess = length - rules.maxLength;
             const int end = selectionEnd < 0 ? 0 : (selectionEnd > length ? length : selectionEnd);
             const int cut = end > excess ? end : excess;
-            text = Join(characters, 0, static_cast<size_t>(cut - excess));
-            text.Append(Join(characters, static_cast<size_t>(cut), characters.size()));
+            const size_t from = static_cast<size_t>(cut - excess), to = static_cast<size_t>(cut);
+            text = KeepCharacters(characters, [&](size_t i) { return i < from || i >= to; });
         }
     }
     return text;

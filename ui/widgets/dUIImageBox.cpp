@@ -1,6 +1,7 @@
 #include "dUIImageBox.h"
 
 #include "ClampToInt.h"
+#include "IsOneOf.h"
 #include "dUIImageBitmapData.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void dUIImageBox::SetMouseEnabled(bool on) {
 }
 
 void dUIImageBox::SetStyle(String name, bool on) {
-    if (name.IsNull() || !(name.Equals(kCanDrag) || name.Equals(kCircleMask)))
+    if (!IsOneOf(name, {kCanDrag, kCircleMask}))
         return;
     if (GetStyle(name) == on)
         return;

@@ -1,6 +1,7 @@
 #include "dUIListBox.h"
 
 #include "EventRelay.h"
+#include "ImageListText.h"
 #include "dUIEvent.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
@@ -36,24 +37,15 @@ private:
 
 namespace {
 
-// Entries [begin, end) of a split skin list, joined by ",".
-String JoinEntries(const dPtr<dVector<String>>& entries, int begin, int end) {
-    std::string joined;
-    for (int i = begin; i < end; ++i) {
-        if (i > begin)
-            joined += ',';
-        joined += entries->At(i).CStr();
-    }
-    return String(joined);
-}
-
 // The nine-slice parts of the four title states, the frame, then two empty back images.
 String FixedListSkin() {
-    std::string list;
+    dVector<String> names;
     for (const char* part : {"按钮正常", "按钮发亮", "按钮按下", "按钮无效", "列表框"})
         for (int i = 1; i <= 9; ++i)
-            list += std::string(part) + std::to_string(i) + ",";
-    return String(list + ",");
+            names.Push(String(std::string(part) + std::to_string(i)));
+    names.Push("");
+    names.Push("");
+    return JoinListEntries(names, 0, names.Count());
 }
 
 } // namespace
@@ -102,18 +94,18 @@ String dUIListBox::GetDefaultImageList() {
 void dUIListBox::SetImage(String spec) {
     dPtr<dUIListBox> self(this);
     dPtr<dVector<String>> entries = SplitList(spec, 111, false);
-    m_titleImageList = JoinEntries(entries, 0, 36);
+    m_titleImageList = JoinListEntries(*entries, 0, 36);
     m_evenBackImage = entries->At(45);
     m_oddBackImage = entries->At(46);
     const dVector<dPtr<dUIListBoxTitle>> titles = *m_titles;
     for (int i = 0; i < titles.Count(); ++i)
         titles.At(i)->SetImageList(m_titleImageList);
-    dUITileImageT9::SetImage(JoinEntries(entries, 36, 45));
+    dUITileImageT9::SetImage(JoinListEntries(*entries, 36, 9));
 
     bool scrollSkin = false;
     for (int i = 47; i < 111 && !scrollSkin; ++i)
         scrollSkin = !entries->At(i).Equals("");
-    m_scrollView->SetImageList(scrollSkin ? JoinEntries(entries, 47, 111) : String(""));
+    m_scrollView->SetImageList(scrollSkin ? JoinListEntries(*entries, 47, 64) : String(""));
 }
 
 // ---- Cells --------------------------------------------------------------------------------------
@@ -244,13 +236,10 @@ void dUIListBox::SetText(String text) {
 }
 
 String dUIListBox::GetText() {
-    std::string joined;
-    for (int i = 0; i < m_titles->Count(); ++i) {
-        if (i > 0)
-            joined += ',';
-        joined += m_titles->At(i)->GetText().CStr();
-    }
-    return String(joined);
+    dVector<String> texts;
+    for (int i = 0; i < m_titles->Count(); ++i)
+        texts.Push(m_titles->At(i)->GetText());
+    return JoinListEntries(texts, 0, texts.Count());
 }
 
 String dUIListBox::GetColumnTitle(int column) {

@@ -116,7 +116,9 @@ public:
     void OnCellDrag(dPtr<dUIListBoxObj> cell, int dx, int dy);
     void SetHighlightSize(dPtr<dUIImage> highlight, int width, int height);
     void HideCellTooltip(int line, int column);
+    // A line's back image, or with -1 every line's.
     void RefreshBackImage(int line);
+    void RefreshBackImages() { RefreshBackImage(-1); }
     void QueueBackImageRefresh();
 
     // ---- Reading the state ----------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "dUIListBox.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
+#include "IsOneOf.h"
 #include "dUIImageButton.h"
 #include "dUIImageRoot.h"
 #include "dUIImageSet.h"
@@ -10,18 +12,9 @@
 #include <string>
 
 // A queued refresh of every line's back image.
-class dUIListBox::U9 : public dUIImageRoot::FrameEventFun {
+class dUIListBox::U9 : public FrameRelay<dUIListBox, &dUIListBox::RefreshBackImages> {
 public:
-    explicit U9(dPtr<dUIListBox> list) : m_list(std::move(list)) {}
-    void Run() override {
-        dPtr<dUIListBox> list = m_list;
-        list->RefreshBackImage(-1);
-    }
-
-    const dUIImage* GetWidget() const override { return m_list.Get(); }
-
-private:
-    dPtr<dUIListBox> m_list;
+    using FrameRelay::FrameRelay;
 };
 
 namespace {
@@ -31,16 +24,11 @@ const char* const kSelectionSkin =
 const char* const kHoverSkin =
     "列表移入1,列表移入2,列表移入3,列表移入4,列表移入5,列表移入6,列表移入7,列表移入8,列表移入9";
 
-const char* const kStyles[] = {
-    "ShowTitle",         "ShowSelection",     "ShowBackImage", "CanDrag",       "SelectPerTab",
-    "TitleCanDrag",      "AutoSetSize",       "AutoEnterLine", "ShowVScroll",   "ShowHScroll",
-    "AlwaysShowVScroll", "AlwaysShowHScroll", "VScrollMirror", "HScrollMirror",
-};
-
-bool IsScrollStyle(const String& name) {
-    return name.Equals("ShowVScroll") || name.Equals("ShowHScroll") ||
-           name.Equals("AlwaysShowVScroll") || name.Equals("AlwaysShowHScroll") ||
-           name.Equals("VScrollMirror") || name.Equals("HScrollMirror");
+// The scroll view's bar styles and the list box's own.
+bool IsListStyle(const String& name) {
+    return dUIScroll::IsBarStyle(name) ||
+           IsOneOf(name, {"ShowTitle", "ShowSelection", "ShowBackImage", "CanDrag", "SelectPerTab",
+                          "TitleCanDrag", "AutoSetSize", "AutoEnterLine"});
 }
 
 } // namespace
@@ -269,10 +257,7 @@ void dUIListBox::QueueBackImageRefresh() {
 // ---- Styles -------------------------------------------------------------------------------------
 
 void dUIListBox::SetStyle(String name, bool on) {
-    bool known = false;
-    for (const char* style : kStyles)
-        known = known || (!name.IsNull() && name.Equals(style));
-    if (!known || GetStyle(name) == on)
+    if (!IsListStyle(name) || GetStyle(name) == on)
         return;
     dPtr<dUIListBox> self(this);
     dUIImage::SetStyle(name, on);
@@ -298,7 +283,7 @@ void dUIListBox::SetStyle(String name, bool on) {
                     cells.At(c)->GetContent()->SetStyle("AutoEnterLine", on);
         }
         RequestRelayout(nullptr);
-    } else if (IsScrollStyle(name)) {
+    } else if (dUIScroll::IsBarStyle(name)) {
         // The single column spans the viewport again.
         if (GetColumnCount() == 1)
             SetColumnWidth(0, 0);
@@ -310,7 +295,7 @@ void dUIListBox::SetStyle(String name, bool on) {
 }
 
 bool dUIListBox::GetStyle(String name) {
-    if ((name.Equals("ShowVScroll") || name.Equals("ShowHScroll")) && m_scrollView)
+    if (dUIScroll::IsShowBarStyle(name) && m_scrollView)
         return m_scrollView->GetStyle(name);
     return dUIImage::GetStyle(name);
 }

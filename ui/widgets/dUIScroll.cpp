@@ -1,6 +1,7 @@
 #include "dUIScroll.h"
 
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "dUIButtonH3.h"
 #include "dUIButtonV3.h"
 #include "dUIEvent.h"
@@ -30,35 +31,19 @@ int ThumbForOffset(int64_t range, int64_t hiddenExtent, int offset) {
 
 } // namespace
 
-class dUIScroll::U1 : public dUIImage::dUIEventFun {
+class dUIScroll::U1 : public EventRelay<dUIScroll, &dUIScroll::OnVerticalThumbEvent> {
 public:
-    explicit U1(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        m_scroll->OnVerticalThumbEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
-class dUIScroll::U2 : public dUIImage::dUIEventFun {
+class dUIScroll::U2 : public EventRelay<dUIScroll, &dUIScroll::OnHorizontalThumbEvent> {
 public:
-    explicit U2(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override {
-        m_scroll->OnHorizontalThumbEvent(std::move(event));
-    }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
-class dUIScroll::U3 : public dUIImage::dUIEventFun {
+class dUIScroll::U3 : public EventRelay<dUIScroll, &dUIScroll::OnPartEvent> {
 public:
-    explicit U3(dPtr<dUIScroll> scroll) : m_scroll(std::move(scroll)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_scroll->OnPartEvent(std::move(event)); }
-
-private:
-    dPtr<dUIScroll> m_scroll;
+    using EventRelay::EventRelay;
 };
 
 dUIScroll::dUIScroll(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
@@ -90,9 +75,9 @@ dUIScroll::dUIScroll(dPtr<dUIImage> parent) : dUIImage(std::move(parent)) {
     dPtr<dRect> thumbOffset = GetImageSetOrEmpty()->GetRect(kThumbOffsetPart);
     m_thumbOffsetX = thumbOffset->Left();
     m_thumbOffsetY = thumbOffset->Top();
-    SetStyle(kShowH, true);
-    SetStyle(kShowV, true);
-    SetStyle(kWheel, true);
+    SetStyle(kShowHScroll, true);
+    SetStyle(kShowVScroll, true);
+    SetStyle(kCanMouseWheel, true);
 }
 
 dUIScroll::~dUIScroll() = default;
@@ -148,9 +133,8 @@ dPtr<dUIImage> dUIScroll::GetSelf() {
 }
 
 void dUIScroll::SetStyle(String name, bool on) {
-    const bool bar = name.Equals(kShowH) || name.Equals(kShowV) || name.Equals(kAlwaysH) ||
-                     name.Equals(kAlwaysV) || name.Equals(kMirrorH) || name.Equals(kMirrorV);
-    if (!bar && !name.Equals(kWheel))
+    const bool bar = IsBarStyle(name);
+    if (!bar && !name.Equals(kCanMouseWheel))
         return;
     dUIImage::SetStyle(name, on);
     if (bar)
@@ -161,7 +145,7 @@ void dUIScroll::OnWheel(int delta) {
     // The listener may dispose the view between the two events.
     const dPtr<dUIScroll> self(this);
     Fire(UIEVENT_WHEEL, delta, 0);
-    if (IsDisposed() || !HasParts() || !GetStyle(kWheel))
+    if (IsDisposed() || !HasParts() || !GetStyle(kCanMouseWheel))
         return;
     ScrollTo(m_client->GetX(), ClampToInt(m_client->GetY() - kWheelStep * delta));
     Fire(UIEVENT_SCROLL, 0, delta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IsOneOf.h"
 #include "dUIImage.h"
 
 class dUIButtonH3;
@@ -11,11 +12,8 @@ class dUIImageButton;
 // vertical and horizontal bar of skin buttons: two arrow buttons, a track and a thumb each.
 // The client pane sits at a negative offset (0 or less on each axis) inside the viewport.
 //
-// Styles (only these are stored): "ShowVScroll", "ShowHScroll" (a bar may show; it still hides
-// while the content fits), "AlwaysShowVScroll", "AlwaysShowHScroll", "VScrollMirror" (the
-// vertical bar on the left), "HScrollMirror" (the horizontal bar on top), "CanMouseWheel".
-// Events to its own listener: UIEVENT_SCROLL (horizontal, vertical amount) and UIEVENT_WHEEL
-// (delta, 0); the bar parts' events never reach it.
+// Styles: the names below, and no others, are stored. Events to its own listener: UIEVENT_SCROLL
+// (horizontal, vertical amount) and UIEVENT_WHEEL (delta, 0); the bar parts' events never reach it.
 //
 // Geometry is summed in 64 bits and held within the int range, so sizes near the limits stay
 // ordered. Sources: dUIScroll.cpp (view, offset, wheel), dUIScroll_Bars.cpp (bar layout, thumbs,
@@ -26,6 +24,26 @@ public:
     class U1; // vertical thumb -> OnVerticalThumbEvent
     class U2; // horizontal thumb -> OnHorizontalThumbEvent
     class U3; // arrows and tracks -> OnPartEvent
+
+    // ---- Style names ----------------------------------------------------------------------------
+    // A bar may show; it still hides while the content fits.
+    static constexpr const char* kShowVScroll = "ShowVScroll";
+    static constexpr const char* kShowHScroll = "ShowHScroll";
+    static constexpr const char* kAlwaysShowVScroll = "AlwaysShowVScroll";
+    static constexpr const char* kAlwaysShowHScroll = "AlwaysShowHScroll";
+    // The vertical bar on the left, the horizontal bar on top.
+    static constexpr const char* kVScrollMirror = "VScrollMirror";
+    static constexpr const char* kHScrollMirror = "HScrollMirror";
+    static constexpr const char* kCanMouseWheel = "CanMouseWheel";
+    // The styles that place the bars; a widget that holds a scroll view passes them on to it.
+    static bool IsBarStyle(const String& name) {
+        return IsOneOf(name, {kShowVScroll, kShowHScroll, kAlwaysShowVScroll, kAlwaysShowHScroll,
+                              kVScrollMirror, kHScrollMirror});
+    }
+    // The two that such a widget answers with the view's own value.
+    static bool IsShowBarStyle(const String& name) {
+        return IsOneOf(name, {kShowVScroll, kShowHScroll});
+    }
 
     // The skin atlas comes from the parent's root (the empty atlas without one).
     explicit dUIScroll(dPtr<dUIImage> parent);

@@ -55,7 +55,7 @@ void dUIScroll::SetImage(String spec) {
                    {m_verticalTrack.Get(), 16, 12},   {m_verticalThumb.Get(), 28, 12},
                    {m_horizontalTrack.Get(), 40, 12}, {m_horizontalThumb.Get(), 52, 12}};
     for (const auto& share : shares)
-        share.part->SetImageList(JoinListEntries(names, share.first, share.count));
+        share.part->SetImageList(JoinListEntries(*names, share.first, share.count));
 }
 
 String dUIScroll::GetDefaultImageList() {
@@ -63,13 +63,12 @@ String dUIScroll::GetDefaultImageList() {
     // left), middle and last piece; for the arrows 上 is the up or left arrow, 下 the other.
     const char* const states[4] = {"正常", "发亮", "按下", "无效"};
     const char* const pieces[3] = {"上", "中", "下"};
-    String names("");
+    dVector<String> names;
     auto add = [&](const char* prefix, const char* state, const char* piece) {
-        if (!names.Equals(""))
-            names.Append(",");
-        names.Append(prefix);
-        names.Append(state);
-        names.Append(piece);
+        String name(prefix);
+        name.Append(state);
+        name.Append(piece);
+        names.Push(name);
     };
     for (const char* arrows : {"竖滚动条箭头", "横滚动条箭头"})
         for (const char* end : {pieces[0], pieces[2]})
@@ -80,7 +79,7 @@ String dUIScroll::GetDefaultImageList() {
         for (const char* piece : pieces)
             for (const char* state : states)
                 add(part, state, piece);
-    return names;
+    return JoinListEntries(names, 0, names.Count());
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
@@ -100,14 +99,14 @@ void dUIScroll::Layout(bool suppressVertical, bool suppressHorizontal) {
     dUIImage& hHolder = *m_horizontalThumbHolder;
 
     const int64_t W = GetWidth(), H = GetHeight();
-    const bool alwaysV = GetStyle(kAlwaysV), alwaysH = GetStyle(kAlwaysH);
-    const bool mirrorV = GetStyle(kMirrorV), mirrorH = GetStyle(kMirrorH);
+    const bool alwaysV = GetStyle(kAlwaysShowVScroll), alwaysH = GetStyle(kAlwaysShowHScroll);
+    const bool mirrorV = GetStyle(kVScrollMirror), mirrorH = GetStyle(kHScrollMirror);
     if (alwaysV)
         suppressVertical = false;
     if (alwaysH)
         suppressHorizontal = false;
-    const bool wantV = alwaysV || (GetStyle(kShowV) && !suppressVertical);
-    const bool wantH = alwaysH || (GetStyle(kShowH) && !suppressHorizontal);
+    const bool wantV = alwaysV || (GetStyle(kShowVScroll) && !suppressVertical);
+    const bool wantH = alwaysH || (GetStyle(kShowHScroll) && !suppressHorizontal);
 
     const int64_t barW = wantV ? up.GetWidth() : 0, barH = wantH ? left.GetHeight() : 0;
     m_viewport->SetSize(ClampToInt(W - barW), ClampToInt(H - barH));

@@ -2,18 +2,9 @@
 
 #include "dUIImage.h"
 
-// What the scroll view's two sources share: its style names, and the lengths and positions of a
-// part along one axis (y and height for the vertical bar, x and width for the horizontal one)
-// or across it.
+// What the scroll view's two sources share: the lengths and positions of a part along one axis
+// (y and height for the vertical bar, x and width for the horizontal one) or across it.
 namespace scroll_view {
-
-inline const char* const kShowV = "ShowVScroll";
-inline const char* const kShowH = "ShowHScroll";
-inline const char* const kAlwaysV = "AlwaysShowVScroll";
-inline const char* const kAlwaysH = "AlwaysShowHScroll";
-inline const char* const kMirrorV = "VScrollMirror";
-inline const char* const kMirrorH = "HScrollMirror";
-inline const char* const kWheel = "CanMouseWheel";
 
 inline int Length(dUIImage& w, bool vertical) {
     return vertical ? w.GetHeight() : w.GetWidth();

@@ -1,5 +1,7 @@
 #include "dUISuperText.h"
 
+#include "EventRelay.h"
+#include "IsOneOf.h"
 #include "dUIConfig.h"
 #include "dUIEvent.h"
 #include "dUIImageRoot.h"
@@ -9,41 +11,19 @@
 
 // ---- Callback objects ---------------------------------------------------------------------------
 
-class dUISuperText::U2 : public dUIImage::dUIEventFun {
+class dUISuperText::U2 : public EventRelay<dUISuperText, &dUISuperText::OnTextImageEvent> {
 public:
-    explicit U2(dPtr<dUISuperText> label) : m_label(std::move(label)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_label->OnTextImageEvent(std::move(event)); }
-
-private:
-    dPtr<dUISuperText> m_label;
+    using EventRelay::EventRelay;
 };
 
-namespace {
-
-// Render done: the two renders differ only in whether the inline images are loaded.
-class RenderDone : public dInterface::dBitmapDataFunction {
+class dUISuperText::U3 : public BitmapDataRelay<dUISuperText, &dUISuperText::OnTextRendered> {
 public:
-    RenderDone(dPtr<dUISuperText> label, bool loadObjects)
-        : m_label(std::move(label)), m_loadObjects(loadObjects) {}
-    void OnBitmapData(dPtr<dObject>, dPtr<dObject> rects) override {
-        m_label->OnRenderDone(std::move(rects), m_loadObjects);
-    }
-
-private:
-    dPtr<dUISuperText> m_label;
-    bool m_loadObjects;
+    using BitmapDataRelay::BitmapDataRelay;
 };
 
-} // namespace
-
-class dUISuperText::U3 : public RenderDone {
+class dUISuperText::U4 : public BitmapDataRelay<dUISuperText, &dUISuperText::OnTextRerendered> {
 public:
-    explicit U3(dPtr<dUISuperText> label) : RenderDone(std::move(label), true) {}
-};
-
-class dUISuperText::U4 : public RenderDone {
-public:
-    explicit U4(dPtr<dUISuperText> label) : RenderDone(std::move(label), false) {}
+    using BitmapDataRelay::BitmapDataRelay;
 };
 
 // ---- Construction -------------------------------------------------------------------------------
@@ -153,22 +133,10 @@ void dUISuperText::SetSize(int width, int height) {
 
 void dUISuperText::SetImageList(String) {}
 
-namespace {
-
-bool IsLabelStyle(const String& name) {
-    static const char* const names[] = {"NoSign",      "AutoEnterLine", "AutoSetSize",
-                                        "PassWord",    "CanEdit",       "AutoLimitTextLength",
-                                        "CanInputAND", "MultiLine"};
-    if (name.IsNull())
-        return false;
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* known) { return name.Equals(known); });
-}
-
-} // namespace
-
 void dUISuperText::SetStyle(String name, bool on) {
-    if (!IsLabelStyle(name) || GetStyle(name) == on)
+    if (!IsOneOf(name, {"NoSign", "AutoEnterLine", "AutoSetSize", "PassWord", "CanEdit",
+                        "AutoLimitTextLength", "CanInputAND", "MultiLine"}) ||
+        GetStyle(name) == on)
         return;
     dUIImage::SetStyle(name, on);
     if (name.Equals("AutoSetSize") || name.Equals("AutoEnterLine"))

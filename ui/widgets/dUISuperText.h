@@ -39,8 +39,8 @@ public:
     class dUISuperTextUnderLineObj; // link hit object (dUISuperTextUnderLineObj.h)
 
     class U2; // listener of the text image -> OnTextImageEvent
-    class U3; // render done after SetText -> OnRenderDone, loading inline images
-    class U4; // render done after Rerender -> OnRenderDone
+    class U3; // render done after SetText -> OnTextRendered
+    class U4; // render done after Rerender -> OnTextRerendered
     class U5; // listener of each link object -> OnLinkEvent
     class U6; // listener of each inline object -> OnObjectEvent
 
@@ -92,6 +92,13 @@ public:
     // Render done: keeps the rectangles, loads the inline images (after SetText only), takes
     // the text's size with "AutoSetSize" and places the text.
     void OnRenderDone(dPtr<dObject> rects, bool loadObjects);
+    // The renderer's answers after SetText and after Rerender; the bitmap is not used.
+    void OnTextRendered(dPtr<dObject>, dPtr<dObject> rects) {
+        OnRenderDone(std::move(rects), true);
+    }
+    void OnTextRerendered(dPtr<dObject>, dPtr<dObject> rects) {
+        OnRenderDone(std::move(rects), false);
+    }
     static dPtr<dTextFormat> CloneFormat(dPtr<dTextFormat> format);
 
     dPtr<dUIImage> GetTextImage() const { return m_textImage; }

@@ -1,4 +1,5 @@
 #include "ClampToInt.h"
+#include "EventRelay.h"
 #include "dUIEvent.h"
 #include "dUISuperText.h"
 #include "dUISuperTextUnderLineObj.h"
@@ -6,13 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-class dUISuperText::U5 : public dUIImage::dUIEventFun {
+class dUISuperText::U5 : public EventRelay<dUISuperText, &dUISuperText::OnLinkEvent> {
 public:
-    explicit U5(dPtr<dUISuperText> label) : m_label(std::move(label)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_label->OnLinkEvent(std::move(event)); }
-
-private:
-    dPtr<dUISuperText> m_label;
+    using EventRelay::EventRelay;
 };
 
 // ---- Render done --------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "EventRelay.h"
 #include "Split.h"
 #include "dUIAniImageBox.h"
 #include "dUIConfig.h"
@@ -195,13 +196,9 @@ dPtr<dTextFormat> dUISuperText::CloneFormat(dPtr<dTextFormat> format) {
 
 // ---- Inline objects -----------------------------------------------------------------------------
 
-class dUISuperText::U6 : public dUIImage::dUIEventFun {
+class dUISuperText::U6 : public EventRelay<dUISuperText, &dUISuperText::OnObjectEvent> {
 public:
-    explicit U6(dPtr<dUISuperText> label) : m_label(std::move(label)) {}
-    void OnEvent(dPtr<dUIEvent> event) override { m_label->OnObjectEvent(std::move(event)); }
-
-private:
-    dPtr<dUISuperText> m_label;
+    using EventRelay::EventRelay;
 };
 
 namespace {
