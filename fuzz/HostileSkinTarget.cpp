@@ -277,10 +277,12 @@ struct State {
     size_t timersOfTheSystem{0};
     // An icon as the root's shared one was made, to put that one back after a drag.
     dPtr<dUIDragIcon> pristineIcon;
-    // What the input made, and everything found under the root's layers afterwards.
+    // What the input made.
     std::vector<dPtr<dUIImage>> widgets;
-    std::unordered_set<const dUIImage*> collected;
+    // Everything found under those and under the root's layers while the input ran, let go of
+    // when it ends; `collected` holds the same for lookups.
     std::vector<dPtr<dUIImage>> made;
+    std::unordered_set<const dUIImage*> collected;
 
     void Start(const std::string& skin) {
         const dPtr<dUIImageSet> atlas = system->GetImageSet();
