@@ -103,13 +103,13 @@ private:
     size_t m_pos{0};
 };
 
-// The platform with a lower pixel cap: a bitmap above a quarter of a megapixel keeps its size
-// but gets no pixels, as every bitmap above the platform's own cap does. Sizes and their sums are
-// what this target is about; without the lower cap, a few widgets a few thousand pixels wide
-// would take gigabytes.
+// The platform with a lower pixel cap: a bitmap above 256 x 256 pixels keeps its size but gets
+// no pixels, as every bitmap above the platform's own cap does. Sizes and their sums are what this
+// target is about; without the lower cap, a few widgets a few thousand pixels wide would take
+// gigabytes, and an operation on every part of every widget hundreds of megabytes.
 class SmallBitmapPlatform : public _dInterface {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 18;
+    static constexpr int64_t kMaxPixels = int64_t(1) << 16;
 
     void CreateSpriteBitmap(dPtr<dObject> sprite, int width, int height) override {
         if (!Oversized(width, height)) {
@@ -277,8 +277,11 @@ struct State {
     size_t timersOfTheSystem{0};
     // An icon as the root's shared one was made, to put that one back after a drag.
     dPtr<dUIDragIcon> pristineIcon;
-    // What the input made, and everything found under the root's layers afterwards.
+    // What the input made.
     std::vector<dPtr<dUIImage>> widgets;
+    // Everything found under those and under the root's layers while the input ran, let go of
+    // when it ends; `collected` holds the same for lookups.
+    std::vector<dPtr<dUIImage>> made;
     std::unordered_set<const dUIImage*> collected;
 
     void Start(const std::string& skin) {
@@ -338,8 +341,7 @@ struct State {
         if (choice >= 192) {
             std::vector<dPtr<dUIImage>> all;
             for (const dPtr<dUIImage>& widget : candidates)
-                Collect(widget, all);
-            collected.clear();
+                AddWithParts(widget, all);
             return all;
         }
         dPtr<dUIImage> widget = candidates[choice % candidates.size()];
@@ -351,6 +353,13 @@ struct State {
             widget = children->At(in.Byte() % children->Count());
         }
         return {widget};
+    }
+
+    static void AddWithParts(const dPtr<dUIImage>& widget, std::vector<dPtr<dUIImage>>& all) {
+        all.push_back(widget);
+        const dVector<dPtr<dUIImage>> children(*widget->GetChildren());
+        for (int i = 0; i < children.Count(); ++i)
+            AddWithParts(children.At(i), all);
     }
 
     // One the input made, or one the menus put on the modal layer; not a part of either.
@@ -479,6 +488,7 @@ struct State {
                     break;
             }
             in.Seek(end);
+            Gather();
         }
     }
 
@@ -590,18 +600,35 @@ struct State {
 
     // ---- Between inputs -------------------------------------------------------------------------
 
-    // The widget and everything under it, unless already seen or one of the root's parts.
+    // The widget and everything under it that is not yet in `all`, unless it is one of the
+    // root's parts.
     void Collect(const dPtr<dUIImage>& widget, std::vector<dPtr<dUIImage>>& all) {
-        if (!widget || rootParts.count(widget.Get()) || !collected.insert(widget.Get()).second)
+        if (!widget || rootParts.count(widget.Get()))
             return;
-        all.push_back(widget);
+        if (collected.insert(widget.Get()).second)
+            all.push_back(widget);
         const dVector<dPtr<dUIImage>> children(*widget->GetChildren());
         for (int i = 0; i < children.Count(); ++i)
             Collect(children.At(i), all);
     }
 
     // Everything the input made is disposed and the root is as the system left it.
+    // Remembers what hangs in the root's layers now, before an operation can dispose it: a
+    // disposed widget leaves the tree but may still be held by its parts.
+    void Gather() {
+        for (const dPtr<dUIImage>& widget : widgets)
+            Collect(widget, made);
+        for (const dPtr<dUIImage>& layer :
+             {root->GetSelf(), root->GetTopLayer(), root->GetMaskLayer(),
+              dPtr<dUIImage>(root->GetModalLayer())}) {
+            const dVector<dPtr<dUIImage>> children(*layer->GetChildren());
+            for (int i = 0; i < children.Count(); ++i)
+                Collect(children.At(i), made);
+        }
+    }
+
     void End() {
+        Gather();
         _dInterface& platform = Platform();
         platform.DispatchMouse(-1, -1, 2);
         platform.DispatchMouse(-1, -1, 18);
@@ -622,14 +649,6 @@ struct State {
         shared->SetPosition(pristineIcon->GetX(), pristineIcon->GetY());
         shared->SetVisible(false);
 
-        std::vector<dPtr<dUIImage>> made;
-        for (const dPtr<dUIImage>& widget : widgets)
-            Collect(widget, made);
-        for (const dPtr<dUIImage>& layer :
-             {root->GetSelf(), root->GetTopLayer(), root->GetMaskLayer(),
-              dPtr<dUIImage>(root->GetModalLayer())})
-            for (int i = 0; i < layer->GetChildren()->Count(); ++i)
-                Collect(layer->GetChildren()->At(i), made);
         for (const dPtr<dUIImage>& widget : made)
             if (!widget->IsDisposed())
                 widget->Dispose();
@@ -655,8 +674,8 @@ struct State {
             }
         }
         LetDisposedWidgetsGo(made);
+        made.clear();
         widgets.clear();
-
         collected.clear();
         // The platform never fires a timer and keeps every one it started: those of this
         // input's widgets let them go.
@@ -713,7 +732,7 @@ State& TheState() {
 
 // The system is never freed by design: leak detection is off in this process.
 extern "C" const char* __asan_default_options() {
-    return getenv("CTX") ? getenv("CTX") : "detect_leaks=0";
+    return "detect_leaks=0";
 }
 extern "C" int __lsan_is_turned_off() {
     return 1;

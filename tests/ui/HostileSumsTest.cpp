@@ -13,7 +13,6 @@
 #include "dUIListBox.h"
 #include "dUIMenuComboBox.h"
 #include "dUIScroll.h"
-#include "dUISuperText.h"
 #include "dUITileImageH3.h"
 #include "dUITileImageV3.h"
 

@@ -180,15 +180,16 @@ void dUIEditBox::Layout() {
     // Parts are made after the frame's first images arrive.
     if (!m_scroll || !m_dropButton)
         return;
-    const int64_t w = GetWidth();
-    const int64_t h = GetHeight();
+    const int w = GetWidth();
+    const int h = GetHeight();
+    // The padding comes from the skin and may lie anywhere in the int range.
     if (m_dropButton->IsVisible()) {
-        const int64_t buttonW = m_dropButton->GetWidth();
-        m_scroll->SetSize(ClampToInt(w - buttonW - PadH()), ClampToInt(h - PadV()));
-        m_dropButton->SetPosition(ClampToInt(w - buttonW),
-                                  ClampToInt((h - m_dropButton->GetHeight()) / 2));
+        const int buttonW = m_dropButton->GetWidth();
+        m_scroll->SetSize(ClampToInt(int64_t{w} - buttonW - PadH()),
+                          ClampToInt(int64_t{h} - PadV()));
+        m_dropButton->SetPosition(w - buttonW, (h - m_dropButton->GetHeight()) / 2);
     } else {
-        m_scroll->SetSize(ClampToInt(w - PadH()), ClampToInt(h - PadV()));
+        m_scroll->SetSize(ClampToInt(int64_t{w} - PadH()), ClampToInt(int64_t{h} - PadV()));
     }
     m_scroll->SetPosition(PadLeft(), PadTop());
     FitText();
