@@ -11,6 +11,9 @@ public:
     FuzzInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
 
     bool Empty() const { return m_pos >= m_size; }
+    // Where the next byte is read, so a target can read the same arguments again.
+    size_t Position() const { return m_pos; }
+    void Seek(size_t position) { m_pos = position; }
     uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     int SignedByte() { return static_cast<int8_t>(Byte()); }
     uint32_t Uint32() {

@@ -19,6 +19,7 @@
 // edit box that sizes itself to its text, a drag icon). Leak detection is off: the system stays
 // by design, and what Dispose fails to free is for the toolkit's leak-checked tests to find.
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
 #include "SystemClock.h"
 #include "_dBitmapData.h"
@@ -54,21 +55,11 @@ namespace {
 
 uint32_t g_clock = 1000;
 
-class Input {
+// An operation on several widgets reads its arguments again from the same place for each
+// (Position, Seek).
+class Input : public FuzzInput {
 public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool Empty() const { return m_pos >= m_size; }
-    // Where the next byte is read; an operation on several widgets reads its arguments again
-    // from the same place for each.
-    size_t Position() const { return m_pos; }
-    void Seek(size_t position) { m_pos = position; }
-    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    int Int32() {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value = value << 8 | Byte();
-        return static_cast<int>(value);
-    }
+    using FuzzInput::FuzzInput;
     // Mostly small values, often the ends of the int range or next to them.
     int Number() {
         switch (Byte() % 8) {
@@ -83,7 +74,7 @@ public:
         case 4:
             return INT_MIN + Byte();
         default:
-            return static_cast<int8_t>(Byte());
+            return SignedByte();
         }
     }
     // Two numbers, read in order (the order in which a call's arguments are evaluated is not
@@ -96,11 +87,6 @@ public:
         return {a, Number()};
     }
     template <class T, size_t N> const T& Pick(const T (&items)[N]) { return items[Byte() % N]; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos{0};
 };
 
 // The platform with a lower pixel cap: a bitmap above 256 x 256 pixels keeps its size but gets
@@ -376,7 +362,7 @@ struct State {
             widget.ProcessLeftDown(x, y);
         for (int moves = in.Byte() % 4; moves >= 0; --moves) {
             const Input::Pair to = in.Numbers();
-            widget.ProcessTrackedMove(nullptr, 18, to.a, to.b);
+            widget.ProcessTrackedMove(nullptr, kSpriteMouseMove, to.a, to.b);
         }
         const Input::Pair up = in.Numbers();
         if (right)
@@ -553,7 +539,8 @@ struct State {
             break;
         }
         case 12: {
-            static const int kMouseCodes[] = {18, 1, 2};
+            static const int kMouseCodes[] = {kSpriteMouseMove, kSpriteMouseLeftDown,
+                                              kSpriteMouseLeftUp};
             const int x = in.Number(), y = in.Number();
             platform.DispatchMouse(x, y, in.Pick(kMouseCodes));
             break;
@@ -630,8 +617,8 @@ struct State {
     void End() {
         Gather();
         _dInterface& platform = Platform();
-        platform.DispatchMouse(-1, -1, 2);
-        platform.DispatchMouse(-1, -1, 18);
+        platform.DispatchMouse(-1, -1, kSpriteMouseLeftUp);
+        platform.DispatchMouse(-1, -1, kSpriteMouseMove);
         root->SetPendingCall(nullptr);
         root->ClosePopups(nullptr);
         while (root->GetFrameEvents()->Count() > 0)
