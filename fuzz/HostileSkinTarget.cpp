@@ -16,8 +16,8 @@
 // emptied and loaded with the input's skin before anything is made, and what the input made is
 // disposed when it ends, leaving the root as the system made it. The root's own parts were made
 // with an empty skin; the input makes the same classes again the way the root makes them (an
-// edit box that sizes itself to its text, a drag icon). Leak detection is off: the system stays
-// by design, and what Dispose fails to free is for the toolkit's leak-checked tests to find.
+// edit box that sizes itself to its text, a drag icon). Disposal frees what an input made, so the
+// leak check stays on; the one system stays reachable through a static.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
@@ -260,7 +260,6 @@ struct State {
     dPtr<dUIImageRoot> root;
     // The root's own parts, made with the system: every input leaves them as they are.
     std::unordered_set<const dUIImage*> rootParts;
-    size_t timersOfTheSystem{0};
     // An icon as the root's shared one was made, to put that one back after a drag.
     dPtr<dUIDragIcon> pristineIcon;
     // What the input made.
@@ -660,34 +659,9 @@ struct State {
                 }
             }
         }
-        LetDisposedWidgetsGo(made);
         made.clear();
         widgets.clear();
         collected.clear();
-        // The platform never fires a timer and keeps every one it started: those of this
-        // input's widgets let them go.
-        const std::vector<dPtr<_dTimer>>& timers = platform.GetTimers();
-        for (size_t i = timersOfTheSystem; i < timers.size(); ++i) {
-            timers[i]->Stop();
-            timers[i]->ReleaseCallback();
-        }
-    }
-
-    // A disposed widget and its parts still hold each other (a part's listener, its sprite's
-    // handlers and stored parent hold the widget, whose fields hold the part); until Dispose
-    // ends those pairs itself, the links are dropped here so that a long run stays small.
-    static void LetDisposedWidgetsGo(const std::vector<dPtr<dUIImage>>& made) {
-        for (const dPtr<dUIImage>& widget : made) {
-            widget->SetEventListener(nullptr);
-            widget->SetMouseHandler(nullptr);
-            widget->SetMoveHandler(nullptr);
-            widget->SetKeyHandler(nullptr);
-            widget->SetEventHandler(nullptr);
-            widget->dSprite::SetParent(nullptr, -1);
-            widget->RemoveFromParent();
-            if (auto* cell = dynamic_cast<dUIListBox::dUIListBoxObj*>(widget.Get()))
-                cell->SetOwner(nullptr);
-        }
     }
 };
 
@@ -709,21 +683,12 @@ State& TheState() {
         for (const dPtr<dUIImage>& part : parts)
             s->rootParts.insert(part.Get());
         s->collected.clear();
-        s->timersOfTheSystem = platform.GetTimers().size();
         return s;
     }();
     return *state;
 }
 
 } // namespace
-
-// The system is never freed by design: leak detection is off in this process.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     State& s = TheState();
