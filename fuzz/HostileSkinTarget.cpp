@@ -18,6 +18,7 @@
 // with an empty skin; the input makes the same classes again the way the root makes them (an
 // edit box that sizes itself to its text, a drag icon). Disposal frees what an input made, so the
 // leak check stays on; the one system stays reachable through a static.
+#include "EmptyRecyclePool.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
@@ -638,27 +639,8 @@ struct State {
         for (const dPtr<dUIImage>& widget : made)
             if (!widget->IsDisposed())
                 widget->Dispose();
-        // Pooled parts (list-box cells) are taken out and disposed for good; their recyclable
-        // children enter the pool meanwhile, so until it stays empty.
-        for (bool emptied = false; !emptied;) {
-            emptied = true;
-            for (const auto& byKey : *root->GetRecyclePool()) {
-                if (!byKey.second)
-                    continue;
-                for (const auto& byType : *byKey.second) {
-                    const dPtr<dVector<dPtr<dUIImage>>> pooled = byType.second;
-                    while (pooled && pooled->Count() > 0) {
-                        emptied = false;
-                        const dPtr<dUIImage> widget = pooled->At(pooled->Count() - 1);
-                        pooled->RemoveAt(pooled->Count() - 1);
-                        Collect(widget, made);
-                        widget->SetDisposed(false);
-                        widget->SetRecycling(false, 0);
-                        widget->Dispose();
-                    }
-                }
-            }
-        }
+        // Pooled parts (list-box cells) are disposed for good too.
+        EmptyRecyclePool(*root, [&](const dPtr<dUIImage>& widget) { Collect(widget, made); });
         made.clear();
         widgets.clear();
         collected.clear();

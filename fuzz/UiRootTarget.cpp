@@ -10,6 +10,7 @@
 // out. Disposal must then have freed everything the input made (the fuzzer's leak check runs on
 // inputs that leave memory behind), and the root's layers and lists must be back where they
 // started.
+#include "EmptyRecyclePool.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "PlatformForFuzzing.h"
@@ -181,26 +182,7 @@ struct State {
             widget->Dispose();
         widgets.clear();
         root->GetSelf()->DisposeChildren();
-        // Pooled widgets are taken out and disposed for good; their recyclable children enter
-        // the pool meanwhile, so until it stays empty.
-        for (bool emptied = false; !emptied;) {
-            emptied = true;
-            for (const auto& byKey : *root->GetRecyclePool()) {
-                if (!byKey.second)
-                    continue;
-                for (const auto& byType : *byKey.second) {
-                    dPtr<dVector<dPtr<dUIImage>>> pooled = byType.second;
-                    while (pooled && pooled->Count() > 0) {
-                        emptied = false;
-                        dPtr<dUIImage> widget = pooled->At(pooled->Count() - 1);
-                        pooled->RemoveAt(pooled->Count() - 1);
-                        widget->SetDisposed(false);
-                        widget->SetRecycling(false, 0);
-                        widget->Dispose();
-                    }
-                }
-            }
-        }
+        EmptyRecyclePool(*root);
         // The layers an input may have moved, faded or resized.
         for (const dPtr<dUIImage>& layer : {root->GetSelf(), root->GetTopLayer()}) {
             layer->SetHoverFade(false);
